@@ -2,8 +2,8 @@
 # Checks the layering of the code under SOURCE_ROOT/src and SOURCE_ROOT/tools:
 #  - only src/platform includes SDL, libjpeg or POSIX system headers;
 #  - includes point down only, never up a layer nor across to a sibling:
-#      platform < media < pieces, controls < game < exercises < app
-#    pieces and controls are siblings; tools use platform and media only.
+#      platform < catalog < media < pieces, controls < game < exercises < app
+#    pieces and controls are siblings; tools use platform, catalog and media only.
 # Prints every offending include and fails when there is one.
 set -euo pipefail
 root=${1:?usage: check-layers.sh SOURCE_ROOT}
@@ -23,10 +23,10 @@ dirs=(src)
 includes=$(grep -rnE '^\s*#\s*include\s*[<"][A-Za-z_]+/' "${dirs[@]}" \
   --include='*.h' --include='*.cpp' || true)
 # A file's layer is its first folder under src (files right in src sit on top); tools rank
-# beside pieces and controls, so they see platform and media only.
+# beside pieces and controls, so they see platform, catalog and media only.
 upward=$(printf '%s\n' "$includes" | awk '
   BEGIN {
-    n = split("platform:0 media:1 pieces:2 controls:2 tools:2 game:3 exercises:4 app:5", pairs, " ")
+    n = split("platform:0 catalog:1 media:2 pieces:3 controls:3 tools:3 game:4 exercises:5 app:6", pairs, " ")
     for (i = 1; i <= n; i++) { split(pairs[i], kv, ":"); rank[kv[1]] = kv[2] }
   }
   NF == 0 { next }
@@ -38,12 +38,13 @@ upward=$(printf '%s\n' "$includes" | awk '
     else layer = ""
     target = $0; sub(/^[^#]*#[ \t]*include[ \t]*[<"]/, "", target); sub(/\/.*/, "", target)
     if (!(target in rank) || target == layer) next
-    mine = (layer in rank) ? rank[layer] : 6
+    mine = (layer in rank) ? rank[layer] : 7
     if (rank[target] >= mine) print $0 "    (" (layer == "" ? "src" : layer) " may not include " target ")"
   }')
 if [ -n "$upward" ]; then
   echo "includes that point up a layer or across to a sibling"
-  echo "(platform < media < pieces, controls < game < exercises < app; tools: platform, media):"
+  echo "(platform < catalog < media < pieces, controls < game < exercises < app;"
+  echo " tools: platform, catalog, media):"
   echo "$upward"
   status=1
 fi
