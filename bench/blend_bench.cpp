@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <ctime>
 
 #include "media/blend_masked.h"
 #include "platform/bitmap.h"
@@ -34,21 +35,42 @@ void MakeLayer(platform::Bitmap& colour, platform::Bitmap& mask) {
     }
 }
 
+// Processor time of this thread, in nanoseconds: the machines these run on are shared, so
+// wall time would count other programs' turns.
+double ThreadCpuNs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return 1e9 * static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec);
+}
+
 }  // namespace
 
-// The sprite blend over a whole 1280x960 frame, in place as the forms do it; read against
-// BM_CopyFrame1280x960.
+// The sprite blend over a whole 1280x960 frame, in place as the forms do it, and a plain copy
+// of the same frame's rows taken turn about with it: copy_ratio is the blend's processor
+// time over the copy's.
 static void BM_BlendMasked1280x960(benchmark::State& state) {
     platform::Bitmap frame(1280, 960, platform::PixelFormat::Bgrx32);
+    platform::Bitmap copy(1280, 960, platform::PixelFormat::Bgrx32);
     platform::Bitmap colour(1280, 960, platform::PixelFormat::Bgr24);
     platform::Bitmap mask(1280, 960, platform::PixelFormat::Grey8);
     frame.Fill({30, 60, 90});
     MakeLayer(colour, mask);
+    double blendNs = 0, copyNs = 0;
     for (auto _ : state) {
+        const double start = ThreadCpuNs();
         BlendMasked(frame, 0, 0, colour, mask, mask.Bounds(), frame, 0, 0, 255);
         benchmark::DoNotOptimize(frame.Row(0));
         benchmark::ClobberMemory();
+        const double blended = ThreadCpuNs();
+        copy.CopyRect(copy.Bounds(), frame, frame.Bounds());
+        benchmark::DoNotOptimize(copy.Row(0));
+        benchmark::ClobberMemory();
+        blendNs += blended - start;
+        copyNs += ThreadCpuNs() - blended;
     }
     state.SetItemsProcessed(state.iterations() * 1280 * 960);
+    state.counters["blend_us"] = blendNs / 1000.0 / static_cast<double>(state.iterations());
+    state.counters["copy_us"] = copyNs / 1000.0 / static_cast<double>(state.iterations());
+    state.counters["copy_ratio"] = copyNs > 0 ? blendNs / copyNs : 0;
 }
 BENCHMARK(BM_BlendMasked1280x960);

@@ -1,10 +1,13 @@
 #include "media/blend_masked.h"
 
+#include "media/blend_row_vector.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <climits>
 #include <random>
+#include <string>
 
 using namespace media;
 
@@ -212,18 +215,53 @@ TEST(BlendMasked, IgnoresBadInput) {
 
 // The rows go through vector instructions where the processor has them: random pictures,
 // masks with runs of clear and opaque pixels and soft edges between, at random places, sizes
-// and opacities, in place and not, must still give every byte the rule gives.
-TEST(BlendMasked, RandomBlendsMatchTheRuleByteForByte) {
+// and opacities, in place and not, must still give every byte the rule gives, with each
+// instruction set this processor can run.
+class VectorBlend : public testing::TestWithParam<VectorSet> {
+  protected:
+    void SetUp() override {
+        if (GetParam() > BestVectorSet()) {
+            GTEST_SKIP() << "this processor lacks the instruction set";
+        }
+        LimitVectorSetForTesting(GetParam());
+    }
+    void TearDown() override { LimitVectorSetForTesting(VectorSet::Avx2); }
+};
+
+std::string VectorSetName(const testing::TestParamInfo<VectorSet>& info) {
+    switch (info.param) {
+        case VectorSet::None:
+            return "Scalar";
+        case VectorSet::Ssse3:
+            return "Ssse3";
+        case VectorSet::Avx2:
+            return "Avx2";
+    }
+    return "Unknown";
+}
+
+INSTANTIATE_TEST_SUITE_P(BlendMasked, VectorBlend,
+                         testing::Values(VectorSet::None, VectorSet::Ssse3, VectorSet::Avx2),
+                         VectorSetName);
+
+TEST_P(VectorBlend, RandomBlendsMatchTheRuleByteForByte) {
     std::mt19937 random(20261211);
     auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
     for (int round = 0; round < 400; ++round) {
-        const int w = 1 + below(70), h = 1 + below(4);
+        // Up to five blocks of the widest routine, and the remainders.
+        const int w = 1 + below(170), h = 1 + below(4);
         Bitmap colour(w, h, below(2) != 0 ? PixelFormat::Bgr24 : PixelFormat::Bgrx32);
         Bitmap mask(w, h, PixelFormat::Grey8);
         for (int y = 0; y < h; ++y) {
+            // Runs of one kind of mask pixel (clear, opaque or soft), long enough to fill the
+            // vector routines' blocks now and then.
+            int kind = 0, runLeft = 0;
             for (int x = 0; x < w; ++x) {
                 colour.SetPixel(x, y, {uint8_t(random()), uint8_t(random()), uint8_t(random())});
-                const int kind = below(8);
+                if (runLeft-- == 0) {
+                    kind = below(8);
+                    runLeft = below(3) == 0 ? below(40) : 0;
+                }
                 mask.Pixel(x, y)[0] = kind < 3 ? 0 : kind < 6 ? 255 : uint8_t(random());
             }
         }
