@@ -4,8 +4,9 @@
 
 namespace game {
 
-CWatekCheckKeys::CWatekCheckKeys(std::mutex& threadLock, std::function<void()> poll)
-    : threadLock_(threadLock), poll_(std::move(poll)) {}
+CWatekCheckKeys::CWatekCheckKeys(std::mutex& threadLock, std::function<void()> poll,
+                                 std::function<bool()> wanted)
+    : threadLock_(threadLock), poll_(std::move(poll)), wanted_(std::move(wanted)) {}
 
 CWatekCheckKeys::~CWatekCheckKeys() {
     Stop();
@@ -14,11 +15,13 @@ CWatekCheckKeys::~CWatekCheckKeys() {
 void CWatekCheckKeys::Execute() {
     std::lock_guard hold(threadLock_);
     while (!Terminated()) {
-        Synchronize([this] {
-            if (Enabled && !Terminated()) {
-                poll_();
-            }
-        });
+        if (gate_.PollNow(wanted_())) {
+            Synchronize([this] {
+                if (Enabled && !Terminated()) {
+                    poll_();
+                }
+            });
+        }
         if (Terminated()) {
             break;
         }

@@ -86,7 +86,9 @@ TfmGry::TfmGry(MenuLink menu, const CWybor& settings, SeriesParts parts)
     wordGroups_ = BuildWordGroups();
     pairSets_ = BuildPairSets();
     ConfigureActionsAndTimers();
-    keyThread_ = std::make_unique<CWatekCheckKeys>(threadLock_, [this] { PollKeys(); });
+    keyThread_ = std::make_unique<CWatekCheckKeys>(
+        threadLock_, [this] { PollKeys(); },
+        [] { return PlayTraceOn() || platform::Application::Instance().ArrowKeyMaybeDown(); });
     keyThread_->Start();
     AddDirtyRect(Geometry().LayoutRect);
 }

@@ -264,6 +264,15 @@ void Application::Dispatch(const InputEvent& e) {
     switch (e.type) {
         case Type::KeyDown:
         case Type::KeyUp: {
+            if (e.key == Key::Left || e.key == Key::Right || e.key == Key::Up ||
+                e.key == Key::Down) {
+                const unsigned bit = 1u << static_cast<unsigned>(e.key);
+                if (e.type == Type::KeyDown) {
+                    arrowsDown_.fetch_or(bit, std::memory_order_relaxed);
+                } else {
+                    arrowsDown_.fetch_and(~bit, std::memory_order_relaxed);
+                }
+            }
             if (Form* form = ActiveForm()) {
                 if (e.type == Type::KeyDown) {
                     form->OnKeyDown(e.key, e.ch);

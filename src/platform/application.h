@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -62,6 +63,9 @@ class Application {
     // handled (a loop polling the arrow keys must not miss it). Throws std::logic_error on
     // another thread: the window system answers only there.
     bool IsKeyDown(Key key);
+    // Any thread: whether an arrow key may be held down, as the presses and releases the loop
+    // has handled tell. A polling thread asks this before it wakes the GUI thread.
+    bool ArrowKeyMaybeDown() const { return arrowsDown_.load(std::memory_order_relaxed) != 0; }
 
     // Forms, bottom to top; the top visible form is active and receives input.
     Form* ActiveForm() const;
@@ -103,7 +107,8 @@ class Application {
     Bitmap composed_;
     std::vector<Rect> dirty_;
     CursorShape cursor_ = CursorShape::Arrow;
-    Form* mouseForm_ = nullptr;  // the form under the last mouse press, for its release
+    Form* mouseForm_ = nullptr;            // the form under the last mouse press, for its release
+    std::atomic<unsigned> arrowsDown_{0};  // one bit per arrow key, by the handled events
 
     std::mutex queueMutex_;
     std::condition_variable queueChanged_;

@@ -299,6 +299,7 @@ TEST(Keys, AHeldKeyReadsDownFromItsPressToItsRelease) {
         h.headless->HoldKey(key);
         EXPECT_TRUE(h.app->IsKeyDown(key));  // nothing handled yet
         h.app->ProcessMessages();
+        EXPECT_TRUE(h.app->ArrowKeyMaybeDown());
         h.app->RunFor(500);
         for (Key other : arrows) {
             EXPECT_EQ(h.app->IsKeyDown(other), other == key);
@@ -307,10 +308,22 @@ TEST(Keys, AHeldKeyReadsDownFromItsPressToItsRelease) {
         EXPECT_FALSE(h.app->IsKeyDown(key));
         h.app->ProcessMessages();
         EXPECT_FALSE(h.app->IsKeyDown(key));
+        EXPECT_FALSE(h.app->ArrowKeyMaybeDown());
     }
+    // Two arrows held: releasing one leaves the other down.
+    h.headless->HoldKey(Key::Left);
+    h.headless->HoldKey(Key::Up);
+    h.headless->ReleaseKey(Key::Left);
+    h.app->ProcessMessages();
+    EXPECT_TRUE(h.app->ArrowKeyMaybeDown());
+    h.headless->ReleaseKey(Key::Up);
+    h.app->ProcessMessages();
+    EXPECT_FALSE(h.app->ArrowKeyMaybeDown());
     // Letters are not told apart, so none reads as held.
     h.headless->HoldKey(Key::Char);
+    h.app->ProcessMessages();
     EXPECT_FALSE(h.app->IsKeyDown(Key::Char));
+    EXPECT_FALSE(h.app->ArrowKeyMaybeDown());
     // Another thread is told so instead of reading a state it cannot have.
     bool refused = false;
     std::thread other([&] {
