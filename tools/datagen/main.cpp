@@ -71,8 +71,8 @@ void PrintUsage(std::FILE* to) {
     std::fprintf(to,
                  "usage: vimbaro-datagen --data DIR --emoji DIR --sheets DIR\n"
                  "       vimbaro-datagen --data DIR --only speech\n"
-                 "The first form makes the whole data set; the second only its recordings,\n"
-                 "in seconds, for listening to or measuring the speech alone.\n");
+                 "The first form makes the whole data set; the second writes only its\n"
+                 "recordings into DIR, in seconds, and leaves any other file there.\n");
 }
 
 int Usage() {
@@ -80,10 +80,10 @@ int Usage() {
     return 2;
 }
 
-// Writes the recordings alone into `target`, replacing it.
+// Writes the recordings alone into `target`; other files there stay, so the recordings of a
+// whole data set can be made again in place.
 int MakeSpeechOnly(const std::filesystem::path& target) {
     const auto start = std::chrono::steady_clock::now();
-    std::filesystem::remove_all(target);
     std::filesystem::create_directories(target);
     const datagen::Context context{target, {}, {}};
     datagen::Output out(context);
