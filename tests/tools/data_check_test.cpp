@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -125,4 +127,100 @@ TEST(DataCheck, AcceptsTheBmpHeadersTheGameRepairs) {
     EXPECT_TRUE(Contains(report.Malformed, broken.Path + ": "));
     EXPECT_EQ(report.Malformed.size(), 1u);
     EXPECT_EQ(report.FilesChecked, 3);
+}
+
+namespace {
+
+// A one-second 1 kHz tone as a 16-bit mono recording, at a loudness (a sine reads its level
+// less 3.01 dB), riding on a DC offset given as a fraction of full scale.
+std::vector<uint8_t> ToneRecording(double lufs, double dc = 0.0) {
+    const int rate = 22050;
+    const double amplitude = std::pow(10.0, (lufs + 3.01) / 20.0);
+    sound_fixtures::Bytes data;
+    for (int i = 0; i < rate; ++i) {
+        const double v = amplitude * std::sin(2.0 * 3.141592653589793 * 1000.0 * i / rate) + dc;
+        sound_fixtures::PutLe16(data, static_cast<uint16_t>(static_cast<int16_t>(
+                                          std::lround(std::clamp(v, -1.0, 1.0) * 32767.0))));
+    }
+    return sound_fixtures::Riff(
+        {sound_fixtures::Chunk("fmt ", sound_fixtures::FmtBody(1, rate, 16)),
+         sound_fixtures::Chunk("data", data)});
+}
+
+std::vector<const ResourceEntry*> Recordings(size_t count) {
+    std::vector<const ResourceEntry*> found;
+    for (const auto& entry : AllResources()) {
+        if (entry.Format == ResourceFormat::Wave && found.size() < count) {
+            found.push_back(&entry);
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
+// Each recording is held against the limits by name: a DC offset of -60 dBFS or more, and a
+// loudness more than 2 LU from the median of them all.
+TEST(DataCheck, ReportsRecordingsWithDcOffsetOrOutOfLevel) {
+    struct Case {
+        double Lufs;
+        double Dc;
+        const char* Problem;  // nullptr when the recording is fine
+    };
+    const Case cases[] = {
+        {-20.0, 0.0, nullptr},
+        {-21.5, 0.0, nullptr},
+        {-18.6, 0.0, nullptr},
+        {-20.0, 0.0005, nullptr},       // -66 dBFS: under the limit
+        {-20.0, 0.002, ": DC offset"},  // -54 dBFS
+        {-30.0, 0.0, ": loudness -30.0"},
+        {-17.0, 0.0, ": loudness -17.0"},
+    };
+    const auto entries = Recordings(std::size(cases));
+    ASSERT_EQ(entries.size(), std::size(cases));
+    ScopedTempDir dir;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        dir.Write(entries[i]->Path, ToneRecording(cases[i].Lufs, cases[i].Dc));
+    }
+    const DataCheckReport report = CheckDataFolder(dir.Path());
+    EXPECT_TRUE(report.Malformed.empty());
+    EXPECT_FALSE(report.Ok());
+    size_t problems = 0;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        SCOPED_TRACE(entries[i]->Path);
+        if (cases[i].Problem != nullptr) {
+            ++problems;
+            EXPECT_TRUE(Contains(report.OutOfLevel, entries[i]->Path + cases[i].Problem));
+        } else {
+            EXPECT_FALSE(Contains(report.OutOfLevel, entries[i]->Path));
+        }
+    }
+    EXPECT_EQ(report.OutOfLevel.size(), problems);
+
+    const SpeechLevels& levels = report.Speech;
+    EXPECT_EQ(levels.Recordings, static_cast<int>(std::size(cases)));
+    EXPECT_EQ(levels.LargestDcOffsetPath, entries[4]->Path);
+    EXPECT_NEAR(levels.LargestDcOffsetDbfs, -54.0, 0.1);
+    EXPECT_NEAR(levels.MedianLufs, -20.0, 0.05);
+    EXPECT_NEAR(levels.QuietestLufs, -30.0, 0.05);
+    EXPECT_NEAR(levels.LoudestLufs, -17.0, 0.05);
+    EXPECT_NEAR(levels.SpreadLu(), 10.0, 0.1);
+}
+
+TEST(DataCheck, EvenCleanRecordingsPassAndSilenceDoesNot) {
+    const auto entries = Recordings(3);
+    ScopedTempDir dir;
+    dir.Write(entries[0]->Path, ToneRecording(-20.0));
+    dir.Write(entries[1]->Path, ToneRecording(-21.0));
+    DataCheckReport report = CheckDataFolder(dir.Path());
+    EXPECT_TRUE(report.OutOfLevel.empty());
+    EXPECT_NEAR(report.Speech.SpreadLu(), 0.5, 0.05);
+    EXPECT_LT(report.Speech.LargestDcOffsetDbfs, -60.0);
+
+    dir.Write(
+        entries[2]->Path,
+        sound_fixtures::Riff({sound_fixtures::Chunk("fmt ", sound_fixtures::FmtBody(1, 22050, 16)),
+                              sound_fixtures::Chunk("data", sound_fixtures::Bytes(4000, 0))}));
+    report = CheckDataFolder(dir.Path());
+    EXPECT_TRUE(Contains(report.OutOfLevel, entries[2]->Path + ": silent"));
 }

@@ -1,7 +1,13 @@
 #include "data_check.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <optional>
 #include <stdexcept>
+#include <utility>
+
+#include "audio/loudness.h"
 
 #include "catalog/resource_catalog.h"
 #include "media/load_correct_bitmap.h"
@@ -81,11 +87,99 @@ Decoded Inspect(const ResourceEntry& entry, const std::vector<uint8_t>& bytes) {
     return result;
 }
 
+// The samples of a 16-bit mono recording; nullopt for any other layout, which is not measured.
+std::optional<std::vector<int16_t>> MonoSamples(const std::vector<uint8_t>& bytes,
+                                                int& sampleRate) {
+    const platform::WaveInfo info = platform::ParseWave(bytes);
+    if (info.Channels != 1 || info.BitsPerSample != 16) {
+        return std::nullopt;
+    }
+    sampleRate = static_cast<int>(info.SampleRate);
+    std::vector<int16_t> samples(info.DataSize / 2);
+    for (size_t i = 0; i < samples.size(); ++i) {
+        const size_t at = info.DataOffset + 2 * i;
+        samples[i] = static_cast<int16_t>(bytes[at] | bytes[at + 1] << 8);
+    }
+    return samples;
+}
+
+std::string Format(const char* pattern, double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, pattern, value);
+    return text;
+}
+
+// Measures each recording, then holds each one against the limits.
+class LevelSurvey {
+  public:
+    void Add(const std::string& path, const std::vector<uint8_t>& bytes) {
+        try {
+            Measure(path, bytes);
+        } catch (const std::exception& e) {
+            problems_.push_back(path + ": cannot measure its level: " + e.what());
+        }
+    }
+
+    SpeechLevels Finish(std::vector<std::string>& problems) {
+        if (!loudness_.empty()) {
+            std::sort(loudness_.begin(), loudness_.end());
+            const size_t n = loudness_.size();
+            levels_.MedianLufs = n % 2 == 1
+                                     ? loudness_[n / 2].first
+                                     : (loudness_[n / 2 - 1].first + loudness_[n / 2].first) / 2;
+            levels_.QuietestLufs = loudness_.front().first;
+            levels_.LoudestLufs = loudness_.back().first;
+            for (const auto& [lufs, path] : loudness_) {
+                if (std::abs(lufs - levels_.MedianLufs) > LoudnessToleranceLu) {
+                    problems_.push_back(path + ": loudness " + Format("%.1f", lufs) +
+                                        " LUFS, more than " + Format("%.0f", LoudnessToleranceLu) +
+                                        " LU from the median " +
+                                        Format("%.1f", levels_.MedianLufs));
+                }
+            }
+        }
+        problems.insert(problems.end(), problems_.begin(), problems_.end());
+        return levels_;
+    }
+
+  private:
+    void Measure(const std::string& path, const std::vector<uint8_t>& bytes) {
+        int sampleRate = 0;
+        const auto samples = MonoSamples(bytes, sampleRate);
+        if (!samples) {
+            return;
+        }
+        ++levels_.Recordings;
+        const double dc = audio::DcOffsetDbfs(*samples);
+        if (dc > levels_.LargestDcOffsetDbfs) {
+            levels_.LargestDcOffsetDbfs = dc;
+            levels_.LargestDcOffsetPath = path;
+        }
+        if (dc >= MaxDcOffsetDbfs) {
+            problems_.push_back(path + ": DC offset " + Format("%.1f", dc) + " dBFS, limit " +
+                                Format("%.0f", MaxDcOffsetDbfs) + " dBFS");
+        }
+        if (const auto lufs = audio::IntegratedLoudness(*samples, sampleRate)) {
+            loudness_.emplace_back(*lufs, path);
+        } else {
+            problems_.push_back(path + ": silent, no loudness to measure");
+        }
+    }
+
+    SpeechLevels levels_;
+    std::vector<std::pair<double, std::string>> loudness_;
+    std::vector<std::string> problems_;
+};
+
 }  // namespace
+
+double SpeechLevels::SpreadLu() const {
+    return Recordings == 0 ? 0.0 : std::max(LoudestLufs - MedianLufs, MedianLufs - QuietestLufs);
+}
 
 DataCheckReport CheckDataFolder(const std::filesystem::path& dataDir) {
     DataCheckReport report;
-    std::vector<std::string> cardKeys;
+    LevelSurvey levels;
     for (const ResourceEntry& entry : AllResources()) {
         const auto bytes = ReadFile(dataDir / entry.Path);
         const bool normalCard = entry.Group == ResourceGroup::WordCard && entry.Layout == 1;
@@ -101,6 +195,9 @@ DataCheckReport CheckDataFolder(const std::filesystem::path& dataDir) {
         if (!decoded.Problem.empty()) {
             report.Malformed.push_back(entry.Path + ": " + decoded.Problem);
             continue;
+        }
+        if (entry.Format == ResourceFormat::Wave) {
+            levels.Add(entry.Path, *bytes);
         }
         if (normalCard && platform::ReadJpegComment(*bytes) != std::string(TextCardComment)) {
             ++report.WordKeysWithPicture;
@@ -121,5 +218,6 @@ DataCheckReport CheckDataFolder(const std::filesystem::path& dataDir) {
             }
         }
     }
+    report.Speech = levels.Finish(report.OutOfLevel);
     return report;
 }

@@ -1,5 +1,6 @@
 // vimbaro-datacheck DATA_DIR: lists every resource the game may ask for that the folder lacks or
-// holds in a form the game cannot use, and how many words have a real picture.
+// holds in a form the game cannot use, how many words have a real picture, and how clean and
+// even the recordings' levels are.
 
 #include <cstdio>
 
@@ -17,9 +18,25 @@ int main(int argc, char** argv) {
     for (const auto& problem : report.Malformed) {
         std::printf("malformed: %s\n", problem.c_str());
     }
+    for (const auto& problem : report.OutOfLevel) {
+        std::printf("sound level: %s\n", problem.c_str());
+    }
+    const SpeechLevels& speech = report.Speech;
+    if (speech.Recordings > 0) {
+        std::printf(
+            "speech: largest DC offset %.1f dBFS (limit %.0f) in %s\n", speech.LargestDcOffsetDbfs,
+            MaxDcOffsetDbfs,
+            speech.LargestDcOffsetPath.empty() ? "none" : speech.LargestDcOffsetPath.c_str());
+        std::printf(
+            "speech loudness: %d recordings, median %.1f LUFS, %.1f to %.1f, spread "
+            "+-%.1f LU (limit +-%.0f)\n",
+            speech.Recordings, speech.MedianLufs, speech.QuietestLufs, speech.LoudestLufs,
+            speech.SpreadLu(), LoudnessToleranceLu);
+    }
     std::printf("word pictures: %d of %d word keys have a real picture (%.1f%%)\n",
                 report.WordKeysWithPicture, report.WordKeys, report.PictureShare());
-    std::printf("%d files checked, %zu missing, %zu malformed\n", report.FilesChecked,
-                report.Missing.size(), report.Malformed.size());
+    std::printf("%d files checked, %zu missing, %zu malformed, %zu out of sound level\n",
+                report.FilesChecked, report.Missing.size(), report.Malformed.size(),
+                report.OutOfLevel.size());
     return report.Ok() ? 0 : 1;
 }

@@ -3,12 +3,15 @@
 // window, so the pages are text on a clear ground and take the panel's colour.
 
 #include <algorithm>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "catalog/word_table.h"
 #include "draw_kit.h"
 #include "interface_pictures.h"
+#include "media/cslowo.h"
 
 namespace datagen {
 
@@ -18,62 +21,69 @@ using kit::Box;
 using kit::Rgb;
 
 struct Block {
-    std::string_view Text;  // pango markup
-    double Size;            // design pixels
+    std::string Text;  // pango markup
+    double Size;       // design pixels
     bool Heading;
     double SpaceAfter;  // design pixels
 };
 
-constexpr Block AboutText[] = {
-    {"Vimbaro", 46, true, 2},
-    {"<i>Gra logopedyczna dla dzieci – część II</i>", 19, false, 22},
-    {"Vimbaro to obrazkowa gra, w której dziecko ćwiczy wymowę trzech głosek: <b>l</b>, "
-     "<b>r</b> i <b>j</b>. Na wyższych poziomach dochodzą litery, liczenie oraz dodawanie i "
-     "odejmowanie w zakresie dziesięciu.",
-     19, false, 14},
-    {"Ćwiczenia korzystają z 397 ilustrowanych słów oraz z liter, cyfr, liczebników i znaków. "
-     "Każde zadanie zaczyna się od polecenia czytanego na głos; dziecko słyszy też nazwy "
-     "obrazków, pochwały i podpowiedzi.",
-     19, false, 14},
-    {"Gra jest pomyślana dla dziecka, obok którego siedzi logopeda, nauczyciel lub rodzic. "
-     "Dorosły wybiera w menu liczbę zadań w serii (5, 10 lub 15), jeden z czterech poziomów "
-     "i głoski, które biorą udział w ćwiczeniach.",
-     19, false, 14},
-    {"Dziecko, które nie korzysta z klawiatury, może grać jednym lub dwoma przełącznikami. "
-     "Ustawia się to w <b>Opcjach</b>.",
-     19, false, 14},
-    {"Po zakończeniu serii gra pokazuje zdobyte punkty, zadania nierozwiązane, liczbę "
-     "podpowiedzi i zadania nierozpoczęte, a każdą serię dopisuje do pliku statystyk.",
-     19, false, 0},
-};
+std::vector<Block> AboutText() {
+    return {
+        {"Vimbaro", 46, true, 2},
+        {"<i>Gra logopedyczna dla dzieci – część II</i>", 19, false, 22},
+        {"Vimbaro to obrazkowa gra, w której dziecko ćwiczy wymowę trzech głosek: <b>l</b>, "
+         "<b>r</b> i <b>j</b>. Na wyższych poziomach dochodzą litery, liczenie oraz dodawanie i "
+         "odejmowanie w zakresie dziesięciu.",
+         19, false, 14},
+        {"Ćwiczenia korzystają z " + std::to_string(DrawableWordCount()) +
+             " słów oraz z liter, cyfr, liczebników i znaków. Każde zadanie ma polecenie, które "
+             "gra czyta na głos po kliknięciu obrazka polecenia lub po naciśnięciu <b>Z</b>. "
+             "Dziecko słyszy też nazwy obrazków pokazanych w powiększeniu, pochwały po dobrej "
+             "odpowiedzi i zachętę po błędnej.",
+         19, false, 14},
+        {"Gra jest pomyślana dla dziecka, obok którego siedzi logopeda, nauczyciel lub rodzic. "
+         "Dorosły wybiera w menu liczbę zadań w serii (5, 10 lub 15), jeden z czterech poziomów "
+         "i głoski, które biorą udział w ćwiczeniach.",
+         19, false, 14},
+        {"Dziecko, które nie korzysta z klawiatury, może grać jednym lub dwoma przełącznikami. "
+         "Ustawia się to w <b>Opcjach</b>.",
+         19, false, 14},
+        {"Po zakończeniu serii gra pokazuje zdobyte punkty, zadania nierozwiązane, liczbę "
+         "podpowiedzi i zadania nierozpoczęte, a każdą serię dopisuje do pliku statystyk.",
+         19, false, 0},
+    };
+}
 
-constexpr Block HowToPlayText[] = {
-    {"Jak grać?", 46, true, 22},
-    {"<b>1.</b> W menu wybierz liczbę zadań, poziom i głoski, a potem naciśnij "
-     "<b>Start</b>.",
-     19, false, 14},
-    {"<b>2.</b> Posłuchaj polecenia. Dziecko kieruje małym pojazdem za pomocą "
-     "<b>strzałek</b>; aby wybrać obrazek lub płytkę, wystarczy w nią wjechać.",
-     19, false, 14},
-    {"<b>3.</b> Dobra odpowiedź zostaje pochwalona, a po błędnej gra zachęca do kolejnej "
-     "próby. Rozwiązane zadanie po pięciu sekundach samo przechodzi do następnego, chyba że "
-     "poruszysz myszą.",
-     19, false, 14},
-    {"<b>4.</b> Przyciski po prawej stronie: <b>Dalej</b> – następne zadanie, "
-     "<b>Wstecz</b> – poprzednie, <b>Pomoc</b> – podpowiedź, <b>Stop</b> – koniec serii "
-     "i wyniki.",
-     19, false, 14},
-    {"<b>5.</b> Klawisze: <b>Enter</b> – dalej, <b>Backspace</b> – wstecz, <b>P</b> – pomoc, "
-     "<b>Z</b> – powtórz polecenie, <b>N</b> – zacznij zadanie od nowa, <b>Esc</b> – koniec "
-     "serii. Prawy przycisk myszy na obrazku lub płytce pokazuje go w powiększeniu i "
-     "odczytuje na głos.",
-     19, false, 14},
-    {"<b>6.</b> Gra przełącznikami: podświetlenie przechodzi po kolejnych elementach. Przy "
-     "jednym przełączniku przesuwa się samo, a przełącznik wybiera. Przy dwóch jeden "
-     "przełącznik (prawy przycisk myszy lub <b>L</b>) przesuwa podświetlenie, a drugi (lewy "
-     "przycisk myszy lub <b>K</b>) wybiera. Pojazd sam dojeżdża do wybranego elementu.",
-     19, false, 0},
-};
+std::vector<Block> HowToPlayText() {
+    return {
+        {"Jak grać?", 46, true, 22},
+        {"<b>1.</b> W menu wybierz liczbę zadań, poziom i głoski, a potem naciśnij "
+         "<b>Start</b>.",
+         19, false, 14},
+        {"<b>2.</b> Kliknij obrazek polecenia, aby je usłyszeć. Dziecko kieruje małym "
+         "pojazdem za pomocą <b>strzałek</b>; aby wybrać obrazek lub płytkę, wystarczy w nią "
+         "wjechać.",
+         19, false, 14},
+        {"<b>3.</b> Dobra odpowiedź zostaje pochwalona, a po błędnej gra zachęca do kolejnej "
+         "próby. Rozwiązane zadanie po pięciu sekundach samo przechodzi do następnego, chyba że "
+         "poruszysz myszą.",
+         19, false, 14},
+        {"<b>4.</b> Przyciski po prawej stronie: <b>Dalej</b> – następne zadanie, "
+         "<b>Wstecz</b> – poprzednie, <b>Pomoc</b> – podpowiedź, <b>Stop</b> – koniec serii "
+         "i wyniki.",
+         19, false, 14},
+        {"<b>5.</b> Klawisze: <b>Enter</b> – dalej, <b>Backspace</b> – wstecz, <b>P</b> – pomoc, "
+         "<b>Z</b> – polecenie, <b>N</b> – zacznij zadanie od nowa, <b>Esc</b> – koniec "
+         "serii. Prawy przycisk myszy na obrazku lub płytce pokazuje go w powiększeniu i "
+         "odczytuje na głos.",
+         19, false, 14},
+        {"<b>6.</b> Gra przełącznikami: podświetlenie przechodzi po kolejnych elementach. Przy "
+         "jednym przełączniku przesuwa się samo, a przełącznik wybiera. Przy dwóch jeden "
+         "przełącznik (prawy przycisk myszy lub <b>L</b>) przesuwa podświetlenie, a drugi (lewy "
+         "przycisk myszy lub <b>K</b>) wybiera. Pojazd sam dojeżdża do wybranego elementu.",
+         19, false, 0},
+    };
+}
 
 // Room around the text inside the page window.
 constexpr double PagePadding = 22.0;
@@ -117,17 +127,40 @@ void Tab(cairo_t* cr, Box tab, std::string_view caption, bool active, bool disab
                          {tab.X + 14.0, tab.Y + 10.0, tab.W - 28.0, tab.H - 22.0});
 }
 
+std::vector<Block> PageBlocks(std::string_view page) {
+    if (page == "abo") {
+        return AboutText();
+    }
+    if (page == "hp") {
+        return HowToPlayText();
+    }
+    throw std::runtime_error("no drawing for about page \"" + std::string(page) + "\"");
+}
+
 }  // namespace
 
-Surface DrawAboutPage(std::string_view page, int layout) {
-    std::vector<Block> blocks;
-    if (page == "abo") {
-        blocks.assign(std::begin(AboutText), std::end(AboutText));
-    } else if (page == "hp") {
-        blocks.assign(std::begin(HowToPlayText), std::end(HowToPlayText));
-    } else {
-        throw std::runtime_error("no drawing for about page \"" + std::string(page) + "\"");
+// Rows of the word table that some sound filter picks, counted once per key: a key may
+// stand in two rows, for two sounds.
+int DrawableWordCount() {
+    std::set<std::string_view> keys;
+    for (const catalog::WordRecord& word : catalog::WordTable()) {
+        if ((word.Flags & media::FlagNoGroup) == 0) {
+            keys.insert(word.Key);
+        }
     }
+    return static_cast<int>(keys.size());
+}
+
+std::string AboutPageMarkup(std::string_view page) {
+    std::string markup;
+    for (const Block& block : PageBlocks(page)) {
+        markup += (markup.empty() ? "" : "\n\n") + block.Text;
+    }
+    return markup;
+}
+
+Surface DrawAboutPage(std::string_view page, int layout) {
+    const std::vector<Block> blocks = PageBlocks(page);
     const AboutGeometry g = AboutPageGeometry(layout);
     const double k = LayoutScale(layout);
     const double padding = PagePadding * k;

@@ -13,11 +13,18 @@
 // fixed list of texts spoken in a fixed order by a fresh process always does.
 namespace datagen {
 
+// The voice was chosen by measurement over 28 of the game's texts (instructions, remarks,
+// praise, words), since nobody could listen: the plain "pl" voice and its variants f1-f5,
+// m1-m3, klatt and klatt3, then rates of 120-140 words a minute and pitches 50-70 for the
+// best one. "pl+f2" speaks at about 210 Hz, a woman's voice that does not turn shrill, with
+// the most regular voicing of the variants that add no echo (f4 and m2 do) and little
+// energy above 5 kHz (f5 has twice as much); klatt clips. At 120 words a minute it says
+// about 2.9 syllables a second, near the pace adults use with young children; 140 gave 3.4.
 struct VoiceSettings {
-    std::string Voice = "pl";
-    int WordsPerMinute = 140;  // a child follows this comfortably
-    int Pitch = 62;            // 0-100, the library's default is 50
-    int PitchRange = 60;       // 0-100; a little more melody than the default 50
+    std::string Voice = "pl+f2";
+    int WordsPerMinute = 120;
+    int Pitch = 62;       // 0-100, the library's default is 50
+    int PitchRange = 60;  // 0-100; a little more melody than the default 50
 };
 
 // Mono 16-bit samples.

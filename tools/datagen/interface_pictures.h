@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "datagen.h"
@@ -20,5 +21,11 @@ Surface DrawSplash();
 // whose body the pages show through (DrawButtonPicture draws it for its name).
 Surface DrawAboutPage(std::string_view page, int layout);
 Surface DrawAboutToggle(Look state, int layout);
+// The text of an about page as pango markup, paragraphs separated by blank lines. Throws
+// std::runtime_error for an unknown page.
+std::string AboutPageMarkup(std::string_view page);
+// The number of distinct words the exercises can draw from the word table, as the about
+// page states it.
+int DrawableWordCount();
 
 }  // namespace datagen

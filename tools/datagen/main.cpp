@@ -67,17 +67,59 @@ void RunMaker(std::string_view name, Maker maker, const std::vector<const Resour
                 SecondsSince(start));
 }
 
+void PrintUsage(std::FILE* to) {
+    std::fprintf(to,
+                 "usage: vimbaro-datagen --data DIR --emoji DIR --sheets DIR\n"
+                 "       vimbaro-datagen --data DIR --only speech\n"
+                 "The first form makes the whole data set; the second writes only its\n"
+                 "recordings into DIR, in seconds, and leaves any other file there.\n");
+}
+
 int Usage() {
-    std::fprintf(stderr, "usage: vimbaro-datagen --data DIR --emoji DIR --sheets DIR\n");
+    PrintUsage(stderr);
     return 2;
+}
+
+// Writes the recordings alone into `target`; other files there stay, so the recordings of a
+// whole data set can be made again in place.
+int MakeSpeechOnly(const std::filesystem::path& target) {
+    const auto start = std::chrono::steady_clock::now();
+    std::filesystem::create_directories(target);
+    const datagen::Context context{target, {}, {}};
+    datagen::Output out(context);
+    std::vector<const ResourceEntry*> entries;
+    for (const ResourceEntry& entry : AllResources()) {
+        if (MakerFor(entry.Group) == datagen::MakeSpeech) {
+            entries.push_back(&entry);
+        }
+    }
+    RunMaker("speech", datagen::MakeSpeech, entries, out, context);
+    std::printf("recordings: %d files in %.1f s -> %s\n", out.FilesWritten(), SecondsSince(start),
+                target.string().c_str());
+    return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string_view(argv[1]) == "--help") {
+        PrintUsage(stdout);
+        return 0;
+    }
     std::map<std::string, std::filesystem::path> options;
     for (int i = 1; i + 1 < argc; i += 2) {
         options[argv[i]] = argv[i + 1];
+    }
+    if (argc == 5 && options.contains("--data") && options.contains("--only")) {
+        if (options["--only"] != "speech") {
+            return Usage();
+        }
+        try {
+            return MakeSpeechOnly(options["--data"]);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "vimbaro-datagen: %s\n", e.what());
+            return 1;
+        }
     }
     if (argc != 7 || !options.contains("--data") || !options.contains("--emoji") ||
         !options.contains("--sheets")) {

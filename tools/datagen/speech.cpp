@@ -1,5 +1,6 @@
 // Every recording of the data set: word recordings, praise, remarks, letter sounds and
-// instructions, spoken by espeak-ng's Polish voice.
+// instructions, spoken by espeak-ng's Polish voice, freed of DC offset and levelled to one
+// loudness (speech_shaping.h).
 
 #include <stdexcept>
 #include <string>
@@ -34,12 +35,12 @@ void MakeSpeech(const std::vector<const ResourceEntry*>& entries, Output& out, c
         }
         const std::string text = SpokenText(*entry);
         const Speech speech = voice.Speak(text);
-        std::vector<int16_t> samples = TrimSilence(speech.Samples, speech.SampleRate, PadMillis);
+        const std::vector<int16_t> samples =
+            ShapeSpeech(speech.Samples, speech.SampleRate, PadMillis);
         if (samples.empty()) {
             throw std::runtime_error("\"" + entry->Path + "\": the voice said nothing for \"" +
                                      text + "\"");
         }
-        Normalize(samples);
         out.Wave(*entry, samples, speech.SampleRate);
     }
 }

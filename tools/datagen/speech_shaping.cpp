@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
 #include <stdexcept>
+#include <string>
+
+#include "audio/loudness.h"
 
 namespace datagen {
 
@@ -11,6 +15,38 @@ namespace {
 
 bool Loud(int16_t sample, int16_t threshold) {
     return std::abs(static_cast<int>(sample)) > threshold;
+}
+
+int16_t Rounded(double value) {
+    return static_cast<int16_t>(std::clamp(std::lround(value), -32768L, 32767L));
+}
+
+void CheckRate(int sampleRate, const char* who) {
+    if (sampleRate <= 0) {
+        throw std::invalid_argument(std::string(who) + ": bad sample rate");
+    }
+}
+
+size_t FadeLength(size_t samples, int sampleRate, int fadeMillis) {
+    return std::min(samples / 2,
+                    static_cast<size_t>(static_cast<long long>(sampleRate) * fadeMillis / 1000));
+}
+
+// Shifts the samples between the faded edges so that the whole has no mean: trimming a
+// voice and fading its edges leave a little offset behind, which on a short sound is more
+// than the high-pass took out. The faded edges keep their way down to zero.
+void CentreBetweenFades(std::vector<int16_t>& samples, size_t fade) {
+    if (samples.size() <= 2 * fade) {
+        return;
+    }
+    double sum = 0.0;
+    for (int16_t s : samples) {
+        sum += s;
+    }
+    const double shift = sum / static_cast<double>(samples.size() - 2 * fade);
+    for (size_t i = fade; i < samples.size() - fade; ++i) {
+        samples[i] = Rounded(samples[i] - shift);
+    }
 }
 
 }  // namespace
@@ -36,25 +72,74 @@ std::vector<int16_t> TrimSilence(std::span<const int16_t> samples, int sampleRat
     return out;
 }
 
-void Normalize(std::vector<int16_t>& samples, double peak, double rms) {
-    if (!(peak > 0.0 && peak <= 1.0 && rms > 0.0 && rms <= 1.0)) {
-        throw std::invalid_argument("Normalize: levels must lie in (0, 1]");
-    }
-    int loudest = 0;
-    double energy = 0.0;
-    for (int16_t s : samples) {
-        loudest = std::max(loudest, std::abs(static_cast<int>(s)));
-        energy += static_cast<double>(s) * s;
-    }
-    if (loudest == 0) {
+void RemoveDcOffset(std::vector<int16_t>& samples, int sampleRate, double cutoffHz) {
+    CheckRate(sampleRate, "RemoveDcOffset");
+    if (samples.empty()) {
         return;
     }
-    const double currentRms = std::sqrt(energy / static_cast<double>(samples.size()));
-    const double gain = std::min(peak * 32767.0 / loudest, rms * 32767.0 / currentRms);
-    for (int16_t& s : samples) {
-        const long scaled = std::lround(s * gain);
-        s = static_cast<int16_t>(std::clamp(scaled, -32768L, 32767L));
+    double sum = 0.0;
+    for (int16_t s : samples) {
+        sum += s;
     }
+    const double mean = sum / static_cast<double>(samples.size());
+    // y[n] = a (y[n-1] + x[n] - x[n-1]); starting from x[-1] = x[0] adds no step.
+    const double rc = 1.0 / (2.0 * std::numbers::pi * cutoffHz);
+    const double a = rc / (rc + 1.0 / sampleRate);
+    double previousIn = samples.front() - mean;
+    double previousOut = 0.0;
+    for (int16_t& s : samples) {
+        const double in = s - mean;
+        previousOut = a * (previousOut + in - previousIn);
+        previousIn = in;
+        s = Rounded(previousOut);
+    }
+}
+
+void FadeEdges(std::vector<int16_t>& samples, int sampleRate, int fadeMillis) {
+    CheckRate(sampleRate, "FadeEdges");
+    const size_t length = FadeLength(samples.size(), sampleRate, fadeMillis);
+    for (size_t i = 0; i < length; ++i) {
+        const double gain =
+            0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(i) / length);
+        samples[i] = Rounded(samples[i] * gain);
+        samples[samples.size() - 1 - i] = Rounded(samples[samples.size() - 1 - i] * gain);
+    }
+}
+
+double LevelLoudness(std::vector<int16_t>& samples, int sampleRate, double targetLufs,
+                     double ceilingDbfs) {
+    CheckRate(sampleRate, "LevelLoudness");
+    if (ceilingDbfs > 0.0) {
+        throw std::invalid_argument("LevelLoudness: the ceiling lies above full scale");
+    }
+    const auto loudness = audio::IntegratedLoudness(std::span<const int16_t>(samples), sampleRate);
+    const double peak = audio::PeakDbfs(samples);
+    if (!loudness || !std::isfinite(peak)) {
+        return 0.0;
+    }
+    // Rounding may lift the loudest sample by half a step: aim a hair below the ceiling.
+    const double gainDb = std::min(targetLufs - *loudness, ceilingDbfs - 0.01 - peak);
+    const double gain = std::pow(10.0, gainDb / 20.0);
+    for (int16_t& s : samples) {
+        s = Rounded(s * gain);
+    }
+    return gainDb;
+}
+
+std::vector<int16_t> ShapeSpeech(std::span<const int16_t> samples, int sampleRate, int padMillis) {
+    std::vector<int16_t> voice(samples.begin(), samples.end());
+    RemoveDcOffset(voice, sampleRate);
+    voice = TrimSilence(voice, sampleRate, 0);
+    if (voice.empty()) {
+        return {};
+    }
+    FadeEdges(voice, sampleRate);
+    CentreBetweenFades(voice, FadeLength(voice.size(), sampleRate, FadeMillis));
+    const auto pad = static_cast<size_t>(static_cast<long long>(sampleRate) * padMillis / 1000);
+    voice.insert(voice.begin(), pad, 0);
+    voice.insert(voice.end(), pad, 0);
+    LevelLoudness(voice, sampleRate);
+    return voice;
 }
 
 }  // namespace datagen

@@ -56,37 +56,39 @@ constexpr std::string_view Praises[] = {
     "Wspaniała robota!",
 };
 
-// Said after a wrong choice: always an invitation to go on, never a reproach.
+// Said after a wrong choice: always an invitation to go on, never a reproach. The game draws
+// them at random, so none may say the child was close, and none may name the choice with a
+// gendered word ("ten", "innego"): the wrong choice may be a picture, a letter or a sign.
 constexpr std::string_view Remarks[] = {
     "Spróbuj jeszcze raz.",
-    "Prawie! Poszukaj jeszcze.",
+    "Poszukaj jeszcze, dasz radę.",
     "Jeszcze nie to. Spróbuj dalej.",
     "Nic nie szkodzi, próbuj dalej.",
     "Popatrz jeszcze raz uważnie.",
     "Oj, to nie to. Szukaj dalej.",
-    "Blisko! Spróbuj jeszcze raz.",
+    "Rozejrzyj się jeszcze raz.",
     "Pomyśl jeszcze chwilkę.",
     "Nie tym razem. Dasz radę!",
     "Spokojnie, spróbuj jeszcze.",
-    "To nie ten. Poszukaj innego.",
+    "To nie to. Poszukaj jeszcze.",
     "Jeszcze jedna próba!",
     "Posłuchaj jeszcze raz i spróbuj.",
-    "Prawie się udało!",
+    "Za chwilę się uda!",
     "Szukaj dalej, na pewno znajdziesz.",
     "Nie poddawaj się!",
     "Spróbuj czegoś innego.",
     "Przyjrzyj się jeszcze raz.",
-    "Oj, nie ten. Próbuj dalej.",
-    "Jeszcze troszkę i się uda.",
+    "Nie to. Wybierz coś innego.",
+    "Na pewno się uda, próbuj dalej.",
     "Dasz radę, spróbuj znowu.",
-    "To nie to, ale jesteś blisko.",
+    "To nie to, ale dasz radę.",
     "Pomyśl i spróbuj jeszcze raz.",
     "Nic się nie stało. Próbuj dalej.",
     "Jeszcze raz, powoli.",
     "Popatrz dokładnie i spróbuj.",
     "Wiem, że potrafisz. Spróbuj jeszcze.",
     "Każdy czasem się myli. Próbujemy dalej!",
-    "Prawie dobrze! Szukaj dalej.",
+    "Jeszcze nie. Szukaj dalej.",
     "Nie szkodzi, spróbujmy jeszcze raz.",
     "Zastanów się jeszcze chwilkę.",
 };
@@ -96,8 +98,8 @@ using Pair = std::pair<std::string_view, std::string_view>;
 // One or two sentences per exercise type: what the child looks at and what to pick. The
 // child may drive the vehicle or use switches, so the texts say "choose", not "drive".
 constexpr Pair Instructions[] = {
-    {"S1a", "Ułóż liczby po kolei, od najmniejszej do największej. Zawsze wybierz następną."},
-    {"S1b", "Ułóż liczby po kolei, od największej do najmniejszej. Zawsze wybierz następną."},
+    {"S1a", "Ułóż liczby po kolei, od najmniejszej do największej. Wybieraj zawsze następną."},
+    {"S1b", "Ułóż liczby po kolei, od największej do najmniejszej. Wybieraj zawsze następną."},
     {"S2a", "Ułóż litery w kolejności alfabetu, od pierwszej do ostatniej."},
     {"S2b", "Ułóż litery w odwrotnej kolejności alfabetu, od ostatniej do pierwszej."},
     {"S1_2",
@@ -132,12 +134,10 @@ constexpr Pair Instructions[] = {
      "Popatrz na obrazek i ułóż jego nazwę z liter. Wybieraj litery po kolei, od pierwszej do "
      "ostatniej."},
     {"S171", "Popatrz na obrazek w chmurce. Znajdź cztery takie same obrazki."},
-    {"S1721",
-     "Popatrz na literę w chmurce. Znajdź cztery obrazki, w których nazwie słychać tę "
-     "głoskę."},
+    {"S1721", "W chmurce jest głoska. Znajdź cztery obrazki, w których nazwach ją słychać."},
     {"S1722",
      "Popatrz na obrazek w chmurce i powiedz, co to jest. Jaką głoskę słychać w tym słowie? "
-     "Znajdź cztery takie litery."},
+     "Znajdź cztery takie głoski."},
 };
 
 // Letters are said as a speech therapist says them, as sounds: vowels held; consonants that

@@ -6,11 +6,15 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "catalog/resource_catalog.h"
+#include "catalog/word_table.h"
+#include "media/cslowo.h"
 #include "media/scoped_temp_dir.h"
 
 using namespace catalog;
@@ -160,6 +164,27 @@ TEST(InterfacePictures, AboutPagesFillTheirWindowAndShowThroughTheToggle) {
                                 datagen::DrawAboutPage("hp", layout)));
     }
     EXPECT_THROW(datagen::DrawAboutPage("xyz", SmallLayout), std::runtime_error);
+}
+
+// The about page states how many words the exercises draw from, counted from the word
+// table: each key once, and not the two rows no sound filter ever picks.
+TEST(InterfacePictures, AboutPageStatesTheWordCountOfTheTable) {
+    std::set<std::string_view> keys;
+    std::set<std::string_view> drawable;
+    for (const catalog::WordRecord& word : catalog::WordTable()) {
+        keys.insert(word.Key);
+        if ((word.Flags & (media::FlagAnyTrained | media::FlagHissing | media::FlagTwoSounds)) !=
+            0) {
+            drawable.insert(word.Key);
+        }
+    }
+    const int count = datagen::DrawableWordCount();
+    EXPECT_EQ(count, static_cast<int>(drawable.size()));
+    EXPECT_LT(count, static_cast<int>(keys.size()));  // two keys no filter picks
+    const std::string about = datagen::AboutPageMarkup("abo");
+    EXPECT_NE(about.find(" " + std::to_string(count) + " słów"), std::string::npos) << about;
+    EXPECT_EQ(about.find(std::to_string(catalog::WordCount)), std::string::npos) << about;
+    EXPECT_THROW(datagen::AboutPageMarkup("xyz"), std::runtime_error);
 }
 
 TEST(InterfacePictures, DrawingIsRepeatable) {

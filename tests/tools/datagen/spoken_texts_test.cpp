@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -66,6 +67,44 @@ TEST(SpokenTextsTest, PraisesAndRemarksAreAllDifferent) {
     EXPECT_THROW(datagen::PraiseText(0), std::out_of_range);
     EXPECT_THROW(datagen::PraiseText(PraiseCount + 1), std::out_of_range);
     EXPECT_THROW(datagen::RemarkText(RemarkCount + 1), std::out_of_range);
+}
+
+// The game draws a remark at random after any wrong choice: a remark may neither say the child
+// came close nor point at the choice with a word of one gender ("ten" fits a picture, not a
+// letter; "to" and "coś innego" fit all).
+TEST(SpokenTextsTest, RemarksFitAnyWrongChoice) {
+    const std::string_view unfit[] = {"prawie", "blisko", "troszkę", "ten",
+                                      "tego",   "ta",     "tę",      "tej"};
+    for (int n = 1; n <= RemarkCount; ++n) {
+        std::string words = " ";
+        for (char c : datagen::RemarkText(n)) {
+            words += (c == ',' || c == '.' || c == '!' || c == '?')
+                         ? ' '
+                         : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+        words += ' ';
+        for (std::string_view word : unfit) {
+            EXPECT_EQ(words.find(" " + std::string(word) + " "), std::string::npos)
+                << "remark " << n << " says \"" << word << "\": " << datagen::RemarkText(n);
+        }
+    }
+}
+
+// The ordering instructions ask for each next number in turn; the sound instructions name
+// the sound with one word throughout.
+TEST(SpokenTextsTest, InstructionsSayWhatTheChildDoesInOneTerm) {
+    EXPECT_EQ(datagen::InstructionText("S1a"),
+              "Ułóż liczby po kolei, od najmniejszej do największej. Wybieraj zawsze następną.");
+    EXPECT_EQ(datagen::InstructionText("S1b"),
+              "Ułóż liczby po kolei, od największej do najmniejszej. Wybieraj zawsze następną.");
+    EXPECT_EQ(datagen::InstructionText("S1721"),
+              "W chmurce jest głoska. Znajdź cztery obrazki, w których nazwach ją słychać.");
+    for (const char* name : {"S1721", "S1722"}) {
+        const std::string text(datagen::InstructionText(name));
+        EXPECT_NE(text.find("głosk"), std::string::npos) << name;
+        EXPECT_EQ(text.find("liter"), std::string::npos) << name;
+        EXPECT_EQ(text.find("nazwie"), std::string::npos) << name;
+    }
 }
 
 // A tile speaks through the recording the game derives from its name; the text of that
