@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -465,5 +471,68 @@ TEST(HtmlReport, ChartsTheLatestSeriesOnlyButTablesThemAll) {
     EXPECT_NE(page.find("<td>2024-01-01 00:00</td>"), std::string::npos);
     EXPECT_EQ(page.find("class=\"damage\""), std::string::npos);
 }
+
+// The command as a user runs it: what it prints and the exit code --help promises.
+struct CommandCase {
+    const char* name;
+    const char* arguments;  // "FILE" stands for the statistics file of the case
+    bool torn;              // the file gets a garbled tail after its two whole series
+    int exitCode;
+    const char* stdoutHas;
+    const char* stderrHas;
+    friend void PrintTo(const CommandCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ReportCommand : public ::testing::TestWithParam<CommandCase> {};
+
+std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_P(ReportCommand, PrintsWhatItCanAndExitsWithTheCodeItPromises) {
+    const CommandCase& c = GetParam();
+    const std::filesystem::path command =
+        std::filesystem::path(VIMBARO_BINARY_DIR) / "vimbaro-report";
+    if (!std::filesystem::exists(command)) {
+        GTEST_SKIP() << "vimbaro-report is not built";
+    }
+    ScopedTempDir dir;
+    const std::string whole = GameRecord(Morning) + GameRecord(Evening);
+    const std::string file =
+        dir.Write("st.bin", Bytes(whole + (c.torn ? "\x01garbage" : ""))).string();
+    std::string arguments = c.arguments;
+    if (const auto at = arguments.find("FILE"); at != std::string::npos) {
+        arguments.replace(at, 4, file);
+    }
+    const std::string line = command.string() + " " + arguments + " >" +
+                             (dir.Path() / "out").string() + " 2>" + (dir.Path() / "err").string();
+    const int status = std::system(line.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), c.exitCode);
+    const std::string out = ReadText(dir.Path() / "out");
+    const std::string err = ReadText(dir.Path() / "err");
+    EXPECT_NE(out.find(c.stdoutHas), std::string::npos) << out;
+    EXPECT_NE(err.find(c.stderrHas), std::string::npos) << err;
+    if (c.torn) {
+        // Both whole series are still reported, and the message names where the damage starts.
+        EXPECT_NE(out.find("2024-05-08 18:05"), std::string::npos) << out;
+        EXPECT_NE(err.find("od bajtu " + std::to_string(whole.size()) + ":"), std::string::npos)
+            << err;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReportCommand,
+    ::testing::Values(
+        CommandCase{"WholeFile", "FILE", false, 0, "2024-05-07 09:30", ""},
+        CommandCase{"TornFile", "FILE", true, 3, "2024-05-07 09:30", "uszkodzony"},
+        CommandCase{"MissingFile", "FILE.missing", false, 2, "", "nie ma pliku statystyk"},
+        CommandCase{"UnknownOption", "--pdf x FILE", false, 1, "", "nieznana opcja --pdf"},
+        CommandCase{"TwoFiles", "FILE FILE", false, 1, "", "tylko jeden plik"},
+        CommandCase{"CsvNowhere", "--csv /nonexistent-folder/x.csv FILE", false, 1,
+                    "2024-05-07 09:30", "nie można zapisać pliku CSV"},
+        CommandCase{"Help", "--help", false, 0, "Kody wyjścia", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
