@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # End-to-end runs of the real binary on a real X server (Xvfb): the layout it picks, the
 # refusal of a small screen, the single running copy, a session clicking through the menu,
-# the options page and the information page, whole series played by keys and switches, and
-# every exercise type reached from the menu and drawn. The binary finds the generated data
-# set beside itself.
+# the options page and the information page, whole series played by keys and switches,
+# every exercise type reached from the menu and drawn, and the therapist's report of a series
+# played. The binary finds the generated data set beside itself, and vimbaro-report beside it.
 set -uo pipefail
 binary=${1:?usage: run.sh PATH_TO_vimbaro}
 binary=$(readlink -f "$binary")
@@ -369,6 +369,8 @@ check_whole_series() {  # check_whole_series NAME LENGTH STATS STARTED
   check "$name: one record in the statistics file ($size bytes)" \
     test "$size" -ge $((32 + length * 17)) -a $(((size - 32) % 17)) -eq 0
   check "$name: all tasks solved (record says $solved)" test "$solved" -eq "$length"
+  # The report is made from the last series played; the game's file starts afresh each time.
+  [ -s "$stats" ] && cp "$stats" "$work/last-series.bin"
   rm -f "$stats" "$XDG_CONFIG_HOME/vimbaro/options"
 }
 
@@ -405,6 +407,37 @@ whole_series_by_switches() {
 }
 
 whole_series_by_switches
+
+# The therapist's report of a series just played, from its statistics file STATS: the command
+# beside the game reads it whole, its text table shows the series with all LENGTH tasks
+# solved, the CSV has one row per attempt, and the HTML page, opened in a headless browser,
+# shows both its charts.
+report_session() {  # report_session STATS LENGTH
+  local stats=$1 length=$2 out="$work/report" rc=0
+  if [ ! -s "$stats" ]; then
+    check "report: a statistics record to report on" false
+    return
+  fi
+  mkdir -p "$out"
+  "$(dirname "$binary")/vimbaro-report" --csv "$out/series.csv" --html "$out/series.html" \
+    "$stats" >"$out/series.txt" 2>"$out/errors.txt" || rc=$?
+  check "report: the statistics file is read whole (exit $rc)" test "$rc" -eq 0
+  # The series line: date and time, length, level, sounds, solved... two blanks apart.
+  local solved attempts rows
+  solved=$(awk -F '  +' '/^[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9] / { print $5 }' \
+    "$out/series.txt")
+  check "report: the table shows the series with $length solved (shows '$solved')" \
+    test "$solved" = "$length"
+  attempts=$((($(stat -c %s "$stats") - 32) / 17))
+  rows=$(($(wc -l <"$out/series.csv") - 1))
+  check "report: one CSV row per attempt ($rows rows for $attempts attempts)" \
+    test "$rows" -eq "$attempts"
+  check "report: the HTML page is written" grep -q '<html lang="pl">' "$out/series.html"
+  check "report: the page shows both charts in a headless browser" \
+    bash "$(dirname "$0")/report_page.sh" "$out/series.html" "$out/page.png"
+}
+
+report_session "$work/last-series.bin" 5
 
 # shellcheck source=play_robot.sh
 source "$(dirname "$0")/play_robot.sh"

@@ -32,6 +32,8 @@ clean_tree() {
   plant "$t" tools/datagen/main.cpp '#include "media/data.h"' '#include "platform/window.h"' \
     '#include "catalog/names.h"' \
     '#include "datagen.h"' '#include <pango/pango.h>'
+  plant "$t" tools/report/main.cpp '#include "exercises/base.h"' '#include "game/form.h"' \
+    '#include "report/reader.h"'
 }
 
 expect() {  # expect pass|fail NAME [FILE LINE]
@@ -65,6 +67,8 @@ expect fail game_includes_app_angled src/game/up.cpp '#include <app/menu.h>'
 expect fail exercises_includes_app src/exercises/up.h '#include "app/menu.h"'
 expect fail tools_include_pieces tools/datagen/up.cpp '#include "pieces/card.h"'
 expect fail tools_include_controls tools/up.h '#include "controls/button.h"'
+expect fail datagen_includes_exercises tools/datagen/up.cpp '#include "exercises/base.h"'
+expect fail report_includes_app tools/report/up.cpp '#include "app/menu.h"'
 expect fail system_header_in_media src/media/sys.cpp '#include <unistd.h>'
 
 [ "$failures" -eq 0 ] || { echo "$failures case(s) failed"; exit 1; }
