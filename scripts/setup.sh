@@ -20,6 +20,7 @@ test_packages=(
   xvfb xdotool x11-utils imagemagick
   libx11-dev matchbox-window-manager  # the first-paint benchmark's poller and window manager
   chromium                            # opens the report's HTML page in the end-to-end runs
+  dpkg-dev appstream desktop-file-utils librsvg2-bin  # the package, its checks, its icon
 )
 # Playing builds neither the tests nor the benchmarks, so it never needs their packages.
 play_options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DVIMBARO_TESTS=OFF -DVIMBARO_BENCH=OFF)

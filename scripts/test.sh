@@ -64,6 +64,9 @@ done
 section "end-to-end runs under Xvfb"
 bash tests/e2e/run.sh "$root/build/vimbaro"
 
+section "the Debian package, installed into a clean folder"
+bash tests/package/check_package.sh "$root/build"
+
 section "benchmarks (one short pass)"
 # On a real X server the idle figure measures the blocking wait, as on a user's machine.
 xvfb-run -a -s "-screen 0 1280x1024x24" ./build/bench/vimbaro_bench --benchmark_min_time=0.05

@@ -6,7 +6,6 @@
 
 #include "media/data_paths.h"
 #include "platform/append_file.h"
-#include "platform/install_dirs.h"
 #include "platform/user_dirs.h"
 
 namespace fs = std::filesystem;
@@ -57,7 +56,7 @@ fs::path ChooseStatisticsFilePath(const fs::path& dataRoot, const fs::path& inst
 
 fs::path StatisticsFilePath() {
     const fs::path root = media::DataRoot();
-    return ChooseStatisticsFilePath(root, platform::InstalledDataDir(),
+    return ChooseStatisticsFilePath(root, media::InstalledDataRoot(),
                                     platform::IsWritableFolder(root),
                                     platform::XdgBaseDir("XDG_DATA_HOME", ".local/share"));
 }

@@ -84,6 +84,23 @@ fs::path ChooseDataRoot(const fs::path& workingDir, const fs::path& executableDi
     return installedDir;
 }
 
+fs::path ChooseInstalledDataDir(const fs::path& executableDir, const fs::path& fromExecutable,
+                                const fs::path& builtIn) {
+    if (!executableDir.empty() && !fromExecutable.empty()) {
+        const fs::path relocated = (executableDir / fromExecutable).lexically_normal();
+        if (LooksLikeDataSet(relocated)) {
+            return relocated;
+        }
+    }
+    return builtIn;
+}
+
+fs::path InstalledDataRoot() {
+    return ChooseInstalledDataDir(platform::ExecutableDir(),
+                                  platform::InstalledDataDirFromExecutable(),
+                                  platform::InstalledDataDir());
+}
+
 fs::path DataRoot() {
     if (!RootOverride().empty()) {
         return RootOverride();
@@ -93,7 +110,7 @@ fs::path DataRoot() {
     if (ec) {
         workingDir.clear();
     }
-    return ChooseDataRoot(workingDir, platform::ExecutableDir(), platform::InstalledDataDir());
+    return ChooseDataRoot(workingDir, platform::ExecutableDir(), InstalledDataRoot());
 }
 
 void SetDataRootForTesting(fs::path root) {

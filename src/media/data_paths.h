@@ -17,14 +17,26 @@ inline constexpr std::string_view ResourceMissingText = "Brak Zasobów\nPrzeinst
 std::string NativePath(std::string_view partPath);
 
 // Where the Data folder is: an override set by a test, else `Data` in the working
-// directory, else `Data` beside the executable, else the installed data directory. A `Data`
-// folder counts only when it looks like a data set (it holds `Intf` and `Lib`).
+// directory, else `Data` beside the executable, else the installed data directory
+// (InstalledDataRoot()). A `Data` folder counts only when it looks like a data set (it holds
+// `Intf` and `Lib`).
 std::filesystem::path DataRoot();
 
 // The same rule without the override, for given places (the installed one is taken as is).
 std::filesystem::path ChooseDataRoot(const std::filesystem::path& workingDir,
                                      const std::filesystem::path& executableDir,
                                      const std::filesystem::path& installedDir);
+
+// The installed data of this copy: found from the executable's folder when a data set lies
+// there (an installation that was moved, or a package unpacked elsewhere), else the place
+// fixed at build time. Data found there is installed data, not a portable copy's.
+std::filesystem::path InstalledDataRoot();
+
+// The same rule for given places: executableDir / fromExecutable when that looks like a data
+// set (returned in normal form, "bin/../share" folded), else builtIn.
+std::filesystem::path ChooseInstalledDataDir(const std::filesystem::path& executableDir,
+                                             const std::filesystem::path& fromExecutable,
+                                             const std::filesystem::path& builtIn);
 
 // Makes DataRoot() return root; an empty path restores the normal rule.
 void SetDataRootForTesting(std::filesystem::path root);

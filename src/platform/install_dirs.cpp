@@ -5,11 +5,18 @@
 #ifndef VIMBARO_INSTALLED_DATA_DIR
 #error "VIMBARO_INSTALLED_DATA_DIR must be defined by the build"
 #endif
+#ifndef VIMBARO_DATA_DIR_FROM_BINDIR
+#error "VIMBARO_DATA_DIR_FROM_BINDIR must be defined by the build"
+#endif
 
 namespace platform {
 
 std::string InstalledDataDir() {
     return VIMBARO_INSTALLED_DATA_DIR;
+}
+
+std::filesystem::path InstalledDataDirFromExecutable() {
+    return VIMBARO_DATA_DIR_FROM_BINDIR;
 }
 
 std::filesystem::path ExecutableDir() {

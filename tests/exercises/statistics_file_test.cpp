@@ -16,7 +16,6 @@
 #include "media/data_paths.h"
 #include "media/scoped_temp_dir.h"
 #include "platform/file_read.h"
-#include "platform/install_dirs.h"
 #include "scoped_env.h"
 
 using namespace exercises;
@@ -155,6 +154,60 @@ TEST(StatisticsPlace, BesideThePortableDataElseInTheUserDataFolder) {
     }
 }
 
+// Where a copy's data and statistics end up, by how it lies on the disk: the data root chosen
+// from the working folder, the executable's folder and the installed place, then the
+// statistics beside that data only when it is a portable copy's.
+TEST(StatisticsPlace, InstalledCopiesWriteToTheUserPortableOnesBesideTheirData) {
+    enum Statistics { BesideData, InUserFolder };
+    struct LayoutCase {
+        const char* what;
+        const char* dataSet;       // a folder (under the test folder) holding a data set
+        const char* otherDataSet;  // a second one, or none
+        const char* executableDir;
+        bool dataWritable;
+        const char* expectedRoot;
+        Statistics statistics;
+    } cases[] = {
+        {"a package unpacked under a folder", "root/usr/share/vimbaro/Data", nullptr,
+         "root/usr/bin", true, "root/usr/share/vimbaro/Data", InUserFolder},
+        {"an installation moved with its prefix", "opt/v/share/vimbaro/Data", nullptr, "opt/v/bin",
+         true, "opt/v/share/vimbaro/Data", InUserFolder},
+        {"installed where the build put it", "built-in/Data", nullptr, "usr/bin", true,
+         "built-in/Data", InUserFolder},
+        {"a portable folder", "game/Data", nullptr, "game", true, "game/Data", BesideData},
+        {"a portable folder on a read-only disk", "game/Data", nullptr, "game", false, "game/Data",
+         InUserFolder},
+        {"data beside the program stays portable beside an installed set", "usr/bin/Data",
+         "usr/share/vimbaro/Data", "usr/bin", true, "usr/bin/Data", BesideData},
+        {"a data set in the working folder comes first", "home/Data", "usr/share/vimbaro/Data",
+         "usr/bin", true, "home/Data", BesideData},
+        {"nothing anywhere: the built-in place, and the user's folder", nullptr, nullptr, "usr/bin",
+         true, "built-in/Data", InUserFolder},
+    };
+    for (const LayoutCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScopedTempDir dir;
+        const fs::path t = dir.Path();
+        for (const char* data : {c.dataSet, c.otherDataSet}) {
+            if (data != nullptr) {
+                fs::create_directories(t / data / "Intf");
+                fs::create_directories(t / data / "Lib");
+            }
+        }
+        fs::create_directories(t / c.executableDir);
+        fs::create_directories(t / "home");
+        const fs::path builtIn = t / "built-in" / "Data";
+        const fs::path installed =
+            media::ChooseInstalledDataDir(t / c.executableDir, "../share/vimbaro/Data", builtIn);
+        const fs::path root = media::ChooseDataRoot(t / "home", t / c.executableDir, installed);
+        EXPECT_EQ(root.lexically_normal(), (t / c.expectedRoot).lexically_normal());
+        const fs::path dataHome = t / "home" / ".local" / "share";
+        const fs::path expected =
+            c.statistics == BesideData ? root / "st.bin" : dataHome / "vimbaro" / "st.bin";
+        EXPECT_EQ(ChooseStatisticsFilePath(root, installed, c.dataWritable, dataHome), expected);
+    }
+}
+
 // The real places: a data root set for the test, the environment of the user.
 TEST(StatisticsPlace, FollowsTheDataRootAndTheXdgVariables) {
     ScopedTempDir dir;
@@ -166,7 +219,7 @@ TEST(StatisticsPlace, FollowsTheDataRootAndTheXdgVariables) {
     media::SetDataRootForTesting(data);
     EXPECT_EQ(StatisticsFilePath(), data / "st.bin");
 
-    media::SetDataRootForTesting(platform::InstalledDataDir());
+    media::SetDataRootForTesting(media::InstalledDataRoot());
     EXPECT_EQ(StatisticsFilePath(), dir.Path() / "xdg" / "vimbaro" / "st.bin");
     {
         ScopedEnv noXdg("XDG_DATA_HOME", nullptr);

@@ -111,6 +111,56 @@ TEST(DataRoot, PrefersWorkingDirThenExecutableDirThenInstalledDir) {
     EXPECT_EQ(ChooseDataRoot(work.Path(), {}, installed), work.Path() / "Data");
 }
 
+TEST(InstalledDataRoot, FoundFromTheExecutableWhenTheInstallationWasMoved) {
+    const fs::path builtIn = "/usr/share/vimbaro/Data";
+    const fs::path fromExecutable = "../share/vimbaro/Data";
+    enum class Kind { None, DataSet, Empty, PlainFile };
+    struct Case {
+        const char* what;
+        Kind relocated;        // what lies at <prefix>/share/vimbaro/Data
+        bool knowsExecutable;  // whether the executable's folder could be found
+        bool relocatedWins;
+    } cases[] = {
+        {"a moved installation finds its data beside its bin folder", Kind::DataSet, true, true},
+        {"nothing there: the place fixed at build time", Kind::None, true, false},
+        {"an empty folder there is not a data set", Kind::Empty, true, false},
+        {"nor is a plain file", Kind::PlainFile, true, false},
+        {"an unknown executable folder falls back too", Kind::DataSet, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScopedTempDir prefix;
+        const fs::path bin = prefix.Path() / "bin";
+        const fs::path share = prefix.Path() / "share" / "vimbaro";
+        fs::create_directories(bin);
+        fs::create_directories(share);
+        switch (c.relocated) {
+            case Kind::None:
+                break;
+            case Kind::DataSet:
+                MakeDataSet(share);
+                break;
+            case Kind::Empty:
+                fs::create_directories(share / "Data");
+                break;
+            case Kind::PlainFile:
+                std::ofstream(share / "Data") << "x";
+                break;
+        }
+        const fs::path exeDir = c.knowsExecutable ? bin : fs::path();
+        // The result is the plain path, "bin/.." folded, so that it can be compared and shown.
+        const fs::path expected = c.relocatedWins ? share / "Data" : builtIn;
+        EXPECT_EQ(ChooseInstalledDataDir(exeDir, fromExecutable, builtIn), expected);
+    }
+}
+
+TEST(InstalledDataRoot, RelativePlaceLeadsFromTheInstalledProgramToTheInstalledData) {
+    const fs::path fromExecutable = platform::InstalledDataDirFromExecutable();
+    EXPECT_TRUE(fromExecutable.is_relative()) << fromExecutable;
+    EXPECT_EQ((fs::path(VIMBARO_INSTALL_FULL_BINDIR) / fromExecutable).lexically_normal(),
+              fs::path(platform::InstalledDataDir()).lexically_normal());
+}
+
 TEST(DataRoot, FollowsTheWorkingDirectoryAndTheTestOverride) {
     ScopedTempDir work;
     MakeDataSet(work.Path());
