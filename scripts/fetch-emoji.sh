@@ -19,7 +19,13 @@ fetch() {
 }
 fetch fluent-emoji-flat @iconify-json/fluent-emoji-flat@1.2.6
 fetch noto @iconify-json/noto@1.2.9
-# Pictures for words the two emoji sets have none for: more objects in emoji style, and
-# plain silhouettes of tools, animals and things.
+# Pictures for words the two emoji sets have none for, and other drawings of a thing for the
+# second cards: colour sets whose licences allow sharing changed copies.
 fetch openmoji @iconify-json/openmoji@1.2.29
 fetch game-icons @iconify-json/game-icons@1.2.4
+fetch twemoji @iconify-json/twemoji@1.2.5
+fetch fxemoji @iconify-json/fxemoji@1.2.2
+fetch streamline-emojis @iconify-json/streamline-emojis@1.2.4
+fetch emojione @iconify-json/emojione@1.2.3
+fetch noto-v1 @iconify-json/noto-v1@1.2.5
+fetch flat-color-icons @iconify-json/flat-color-icons@1.2.3

@@ -182,8 +182,8 @@ class WordCards {
                 throw std::runtime_error("icon set " + std::string(IconSetFolder(ref.Set)) +
                                          " is not loaded");
             }
-            pictures.push_back(ref.Set == IconSet::GameIcons ? set->Tinted(ref.Name, look.IconInk)
-                                                             : set->Picture(ref.Name));
+            pictures.push_back(IsSilhouetteSet(ref.Set) ? set->Tinted(ref.Name, look.IconInk)
+                                                        : set->Picture(ref.Name));
         }
         return pictures;
     }
@@ -247,18 +247,17 @@ void MakeCards(const std::vector<const ResourceEntry*>& entries, Output& out, co
     }
 
     // The sets are large JSON files: read them side by side. The normal cards draw on
-    // Fluent, the second set on Noto, and both on the two sets that fill in.
+    // Fluent, the second set on Noto, and both on the sets that fill in.
     std::array<bool, IconSetCount> needed{};
+    needed.fill(needNormal || needSecond);
     needed[static_cast<size_t>(IconSet::Fluent)] = needNormal;
     needed[static_cast<size_t>(IconSet::Noto)] = needSecond;
-    needed[static_cast<size_t>(IconSet::OpenMoji)] = needNormal || needSecond;
-    needed[static_cast<size_t>(IconSet::GameIcons)] = needNormal || needSecond;
     std::array<std::future<std::optional<EmojiSet>>, IconSetCount> loading;
     for (size_t i = 0; i < loading.size(); ++i) {
-        const std::filesystem::path file =
-            ctx.EmojiDir / IconSetFolder(static_cast<IconSet>(i)) / "icons.json";
-        loading[i] = std::async(std::launch::async, [need = needed[i], file] {
-            return need ? std::optional<EmojiSet>(EmojiSet(file)) : std::nullopt;
+        loading[i] = std::async(std::launch::async, [need = needed[i], &ctx, i] {
+            return need
+                       ? std::optional<EmojiSet>(LoadIconSet(ctx.EmojiDir, static_cast<IconSet>(i)))
+                       : std::nullopt;
         });
     }
     std::array<std::optional<EmojiSet>, IconSetCount> loaded;

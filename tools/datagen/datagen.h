@@ -16,8 +16,7 @@ namespace datagen {
 
 struct Context {
     std::filesystem::path DataDir;  // the Data folder being written
-    // Holds <set>/icons.json for the icon sets the cards are drawn from: fluent-emoji-flat,
-    // noto, openmoji and game-icons.
+    // Holds <set>/icons.json for the icon sets the cards are drawn from (IconSetFolder).
     std::filesystem::path EmojiDir;
     std::filesystem::path SheetDir;  // where the contact sheets go
 };
