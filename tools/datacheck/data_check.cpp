@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include "audio/loudness.h"
@@ -177,12 +178,36 @@ double SpeechLevels::SpreadLu() const {
     return Recordings == 0 ? 0.0 : std::max(LoudestLufs - MedianLufs, MedianLufs - QuietestLufs);
 }
 
+std::string PictureCoverageLine(const DataCheckReport& report) {
+    const auto& normal = report.NormalSet;
+    const auto& second = report.SecondSet;
+    return "word pictures: normal set " + std::to_string(normal.Colour) + "/" +
+           std::to_string(normal.Cards) + " colour, second set " + std::to_string(second.Colour) +
+           "/" + std::to_string(second.Cards) + " colour, " +
+           std::to_string(normal.Silhouettes + second.Silhouettes) + " silhouettes";
+}
+
+std::string ClosePairsLine() {
+    // Words a child may name alike from their pictures, though the exercises keep them apart.
+    static constexpr std::string_view Pairs[] = {
+        "traktor/ciągnik", "zegar/budzik", "siekiera/ciupaga", "czereśnia/wiśnia", "prosiak/świnia",
+        "grosz/złotówka",  "koza/kozioł",  "lusterko/lustro",  "globus/ziemia",    "żuraw/dźwig",
+    };
+    std::string line = "close pairs:";
+    for (size_t i = 0; i < std::size(Pairs); ++i) {
+        line += (i == 0 ? " " : ", ") + std::string(Pairs[i]);
+    }
+    return line;
+}
+
 DataCheckReport CheckDataFolder(const std::filesystem::path& dataDir) {
     DataCheckReport report;
     LevelSurvey levels;
     for (const ResourceEntry& entry : AllResources()) {
         const auto bytes = ReadFile(dataDir / entry.Path);
         const bool normalCard = entry.Group == ResourceGroup::WordCard && entry.Layout == 1;
+        const bool secondCard =
+            entry.Group == ResourceGroup::WordCardSecondSet && entry.Layout == 1;
         if (normalCard) {
             ++report.WordKeys;
         }
@@ -201,6 +226,16 @@ DataCheckReport CheckDataFolder(const std::filesystem::path& dataDir) {
         }
         if (normalCard && platform::ReadJpegComment(*bytes) != std::string(TextCardComment)) {
             ++report.WordKeysWithPicture;
+        }
+        if (secondCard || normalCard) {
+            auto& coverage = normalCard ? report.NormalSet : report.SecondSet;
+            ++coverage.Cards;
+            const std::string comment = platform::ReadJpegComment(*bytes).value_or("");
+            if (comment == SilhouetteCardComment) {
+                ++coverage.Silhouettes;
+            } else if (comment != TextCardComment) {
+                ++coverage.Colour;
+            }
         }
         // Each pair is compared once, from its on-white half.
         if (!entry.Partner.empty() && entry.OnWhite) {

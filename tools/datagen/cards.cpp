@@ -137,6 +137,11 @@ void DrawWord(cairo_t* cr, const std::string& text, double side, const CardLook&
     kit::StrokeWith(cr, look.Border, std::max(1.5, side * 0.03));
 }
 
+bool HasSilhouette(const std::vector<IconRef>& icons) {
+    return std::any_of(icons.begin(), icons.end(),
+                       [](const IconRef& icon) { return IsSilhouetteSet(icon.Set); });
+}
+
 // Everything one word needs; the icons of each set are parsed once and drawn at every size.
 class WordCards {
   public:
@@ -164,7 +169,11 @@ class WordCards {
             DrawCardFace(*cr, side, look);
             if (!prepared->empty()) {
                 DrawIcons(*cr, *prepared, side);
-                out.Jpeg(*entry, card, Sheet::Cards);
+                if (HasSilhouette(set == CardSet::Normal ? NormalIcons(*row) : SecondIcons(*row))) {
+                    out.SilhouetteCardJpeg(*entry, card);
+                } else {
+                    out.Jpeg(*entry, card, Sheet::Cards);
+                }
             } else {
                 DrawWord(*cr, Text(key), side, look);
                 out.TextCardJpeg(*entry, card);
