@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "catalog/resource_catalog.h"
+#include "catalog/word_table.h"
 #include "media/scoped_temp_dir.h"
 #include "platform/bitmap.h"
 #include "platform/bmp_builder.h"
@@ -134,6 +135,23 @@ TEST(DataCheck, CountsColourPicturesPerCardSet) {
     EXPECT_EQ(report.WordKeysWithPicture, 2);  // silhouettes are still pictures
     EXPECT_EQ(PictureCoverageLine(report),
               "word pictures: normal set 1/3 colour, second set 1/2 colour, 2 silhouettes");
+}
+
+// The therapist reads the pairs by their Polish spelling; every key must be a word.
+TEST(DataCheck, ClosePairsAreWordsWrittenInPolish) {
+    for (const ClosePicturePair& pair : ClosePicturePairs()) {
+        for (std::string_view key : {pair.First, pair.Second}) {
+            const auto words = catalog::WordTable();
+            EXPECT_NE(std::find_if(words.begin(), words.end(),
+                                   [&](const catalog::WordRecord& w) { return w.Key == key; }),
+                      words.end())
+                << key << " is no word";
+        }
+        EXPECT_NE(pair.First, pair.Second);
+    }
+    const std::string line = ClosePairsLine();
+    EXPECT_EQ(line.rfind("close pairs: traktor/ciągnik, ", 0), 0u) << line;
+    EXPECT_NE(line.find("czereśnia/wiśnia"), std::string::npos) << line;
 }
 
 // The game repairs a 24-bit file's image-size field before decoding it, so the checker must

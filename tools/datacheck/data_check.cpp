@@ -11,6 +11,7 @@
 #include "audio/loudness.h"
 
 #include "catalog/resource_catalog.h"
+#include "catalog/word_table.h"
 #include "media/load_correct_bitmap.h"
 #include "platform/bitmap.h"
 #include "platform/file_read.h"
@@ -187,15 +188,37 @@ std::string PictureCoverageLine(const DataCheckReport& report) {
            std::to_string(normal.Silhouettes + second.Silhouettes) + " silhouettes";
 }
 
+std::span<const ClosePicturePair> ClosePicturePairs() {
+    // Words a child may name alike from their pictures, kept apart by the exercises; the
+    // pictures differ as far as the sets allow, but not enough to rely on.
+    static constexpr ClosePicturePair Pairs[] = {
+        {"traktor", "ciagnik"},  {"zegar", "budzik"},    {"siekiera", "ciupaga"},
+        {"czeresnia", "wisnia"}, {"prosiak", "swinia"},  {"grosz", "zlotowka"},
+        {"koza", "koziol"},      {"lusterko", "lustro"}, {"globus", "ziemia"},
+    };
+    return Pairs;
+}
+
 std::string ClosePairsLine() {
-    // Words a child may name alike from their pictures, though the exercises keep them apart.
-    static constexpr std::string_view Pairs[] = {
-        "traktor/ciągnik", "zegar/budzik", "siekiera/ciupaga", "czereśnia/wiśnia", "prosiak/świnia",
-        "grosz/złotówka",  "koza/kozioł",  "lusterko/lustro",  "globus/ziemia",    "żuraw/dźwig",
+    const auto written = [](std::string_view key) {
+        for (const WordRecord& word : WordTable()) {
+            if (word.Key == key) {
+                std::string text;
+                for (char c : word.Spelling) {
+                    if (c != ',' && c != '_') {
+                        text += c;
+                    }
+                }
+                return text;
+            }
+        }
+        return std::string(key);
     };
     std::string line = "close pairs:";
-    for (size_t i = 0; i < std::size(Pairs); ++i) {
-        line += (i == 0 ? " " : ", ") + std::string(Pairs[i]);
+    bool first = true;
+    for (const ClosePicturePair& pair : ClosePicturePairs()) {
+        line += (first ? " " : ", ") + written(pair.First) + "/" + written(pair.Second);
+        first = false;
     }
     return line;
 }

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <limits>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Checks a Data folder against the resource catalogue: every file there, readable, in the
@@ -53,8 +55,14 @@ struct DataCheckReport {
 // "word pictures: normal set 370/389 colour, second set 365/389 colour, 0 silhouettes"
 std::string PictureCoverageLine(const DataCheckReport& report);
 
-// Words of different sound groups whose pictures show nearly the same thing, which the
-// therapist should know: "close pairs: traktor/ciągnik, ...".
+// Two word keys whose pictures show nearly the same thing.
+struct ClosePicturePair {
+    std::string_view First;
+    std::string_view Second;
+};
+std::span<const ClosePicturePair> ClosePicturePairs();
+
+// The pairs as the therapist reads them: "close pairs: traktor/ciągnik, ...".
 std::string ClosePairsLine();
 
 DataCheckReport CheckDataFolder(const std::filesystem::path& dataDir);
