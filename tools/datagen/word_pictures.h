@@ -48,7 +48,7 @@ struct IconRef {
 // a picture made of a few (plurals, groups of things), or is empty where no icon really shows
 // the word and the card shows the written word instead. A plain name is an icon of the
 // column's own set (Fluent for Normal, Noto for Second); a set's prefix ("openmoji:",
-// "twemoji:", ...) in front of a name takes it from that set instead.
+// "twemoji:", "own:" for our own drawings, ...) in front of a name takes it from that set.
 struct WordPicture {
     std::string_view Key;
     std::string_view Normal;  // the normal cards
