@@ -39,7 +39,10 @@ using datagen::WordPicture;
 using datagen::WordPictures;
 
 // Below this share of words with a real picture the normal cards have lost pictures.
-constexpr double MinimumPictureShare = 0.85;
+constexpr double MinimumPictureShare = 0.9;
+// The same for colour pictures (no silhouette) on the normal and on the second cards.
+constexpr double MinimumNormalColourShare = 0.9;
+constexpr double MinimumSecondColourShare = 0.7;
 
 // A picture as comparable text: the set and name of each icon, in order.
 std::string Identity(const std::vector<IconRef>& icons) {
@@ -79,6 +82,23 @@ TEST(WordPictures, MostWordsHaveAPicture) {
         withPicture += row.Normal.empty() ? 0 : 1;
     }
     EXPECT_GE(withPicture, MinimumPictureShare * static_cast<double>(WordPictures().size()));
+}
+
+TEST(WordPictures, MostWordsHaveAColourPictureInBothSets) {
+    const auto colour = [](const std::vector<IconRef>& icons) {
+        return !icons.empty() && std::none_of(icons.begin(), icons.end(), [](const IconRef& icon) {
+            return datagen::IsSilhouetteSet(icon.Set);
+        });
+    };
+    int normal = 0;
+    int second = 0;
+    for (const WordPicture& row : WordPictures()) {
+        normal += colour(NormalIcons(row)) ? 1 : 0;
+        second += colour(SecondIcons(row)) ? 1 : 0;
+    }
+    const auto rows = static_cast<double>(WordPictures().size());
+    EXPECT_GE(normal, MinimumNormalColourShare * rows);
+    EXPECT_GE(second, MinimumSecondColourShare * rows);
 }
 
 // Names are Iconify names: lower-case words joined by '-'; a set prefix must be known.
