@@ -146,7 +146,7 @@ constexpr WordPicture Rows[] = {
     {"komiks", "own:komiks", ""},
     {"kompas", "compass", "compass"},
     {"kosz", "basket", "basket"},
-    {"koszula", "fxemoji:mansshirt", "own:koszula-2"},
+    {"koszula", "own:koszula", "fxemoji:mansshirt"},
     {"kotlety", "own:kotlety", "own:kotlety-2"},
     {"kotwica", "anchor", "anchor"},
     {"kowal", "game:blacksmith", ""},
