@@ -42,7 +42,7 @@ using datagen::WordPictures;
 constexpr double MinimumPictureShare = 0.9;
 // The same for colour pictures (no silhouette) on the normal and on the second cards.
 constexpr double MinimumNormalColourShare = 0.9;
-constexpr double MinimumSecondColourShare = 0.7;
+constexpr double MinimumSecondColourShare = 0.8;
 
 // A picture as comparable text: the set and name of each icon, in order.
 std::string Identity(const std::vector<IconRef>& icons) {
