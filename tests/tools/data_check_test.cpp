@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "catalog/resource_catalog.h"
+#include "catalog/word_table.h"
 #include "media/scoped_temp_dir.h"
 #include "platform/bitmap.h"
 #include "platform/bmp_builder.h"
@@ -101,6 +102,56 @@ TEST(DataCheck, TextCardsDoNotCountAsPictures) {
     EXPECT_EQ(report.WordKeysWithPicture, 2);
     EXPECT_EQ(report.WordKeys, static_cast<int>(cards.size()));
     EXPECT_TRUE(report.Malformed.empty());
+}
+
+// Text cards and silhouettes are no colour pictures; each card set is counted on its own.
+TEST(DataCheck, CountsColourPicturesPerCardSet) {
+    ScopedTempDir dir;
+    std::vector<const ResourceEntry*> normal;
+    std::vector<const ResourceEntry*> second;
+    for (const auto& entry : AllResources()) {
+        if (entry.Layout != 1) {
+            continue;
+        }
+        if (entry.Group == ResourceGroup::WordCard) {
+            normal.push_back(&entry);
+        } else if (entry.Group == ResourceGroup::WordCardSecondSet) {
+            second.push_back(&entry);
+        }
+    }
+    ASSERT_GE(normal.size(), 3u);
+    ASSERT_GE(second.size(), 2u);
+    dir.Write(normal[0]->Path, Jpeg(40, 30));
+    dir.Write(normal[1]->Path, Jpeg(40, 30, SilhouetteCardComment));
+    dir.Write(normal[2]->Path, Jpeg(40, 30, TextCardComment));
+    dir.Write(second[0]->Path, Jpeg(40, 30, SilhouetteCardComment));
+    dir.Write(second[1]->Path, Jpeg(40, 30));
+    const DataCheckReport report = CheckDataFolder(dir.Path());
+    EXPECT_EQ(report.NormalSet.Colour, 1);
+    EXPECT_EQ(report.NormalSet.Silhouettes, 1);
+    EXPECT_EQ(report.NormalSet.Cards, 3);
+    EXPECT_EQ(report.SecondSet.Colour, 1);
+    EXPECT_EQ(report.SecondSet.Silhouettes, 1);
+    EXPECT_EQ(report.WordKeysWithPicture, 2);  // silhouettes are still pictures
+    EXPECT_EQ(PictureCoverageLine(report),
+              "word pictures: normal set 1/3 colour, second set 1/2 colour, 2 silhouettes");
+}
+
+// The therapist reads the pairs by their Polish spelling; every key must be a word.
+TEST(DataCheck, ClosePairsAreWordsWrittenInPolish) {
+    for (const ClosePicturePair& pair : ClosePicturePairs()) {
+        for (std::string_view key : {pair.First, pair.Second}) {
+            const auto words = catalog::WordTable();
+            EXPECT_NE(std::find_if(words.begin(), words.end(),
+                                   [&](const catalog::WordRecord& w) { return w.Key == key; }),
+                      words.end())
+                << key << " is no word";
+        }
+        EXPECT_NE(pair.First, pair.Second);
+    }
+    const std::string line = ClosePairsLine();
+    EXPECT_EQ(line.rfind("close pairs: traktor/ciągnik, ", 0), 0u) << line;
+    EXPECT_NE(line.find("czereśnia/wiśnia"), std::string::npos) << line;
 }
 
 // The game repairs a 24-bit file's image-size field before decoding it, so the checker must

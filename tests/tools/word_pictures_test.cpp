@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -38,7 +39,10 @@ using datagen::WordPicture;
 using datagen::WordPictures;
 
 // Below this share of words with a real picture the normal cards have lost pictures.
-constexpr double MinimumPictureShare = 0.85;
+constexpr double MinimumPictureShare = 0.9;
+// The same for colour pictures (no silhouette) on the normal and on the second cards.
+constexpr double MinimumNormalColourShare = 0.9;
+constexpr double MinimumSecondColourShare = 0.8;
 
 // A picture as comparable text: the set and name of each icon, in order.
 std::string Identity(const std::vector<IconRef>& icons) {
@@ -80,6 +84,23 @@ TEST(WordPictures, MostWordsHaveAPicture) {
     EXPECT_GE(withPicture, MinimumPictureShare * static_cast<double>(WordPictures().size()));
 }
 
+TEST(WordPictures, MostWordsHaveAColourPictureInBothSets) {
+    const auto colour = [](const std::vector<IconRef>& icons) {
+        return !icons.empty() && std::none_of(icons.begin(), icons.end(), [](const IconRef& icon) {
+            return datagen::IsSilhouetteSet(icon.Set);
+        });
+    };
+    int normal = 0;
+    int second = 0;
+    for (const WordPicture& row : WordPictures()) {
+        normal += colour(NormalIcons(row)) ? 1 : 0;
+        second += colour(SecondIcons(row)) ? 1 : 0;
+    }
+    const auto rows = static_cast<double>(WordPictures().size());
+    EXPECT_GE(normal, MinimumNormalColourShare * rows);
+    EXPECT_GE(second, MinimumSecondColourShare * rows);
+}
+
 // Names are Iconify names: lower-case words joined by '-'; a set prefix must be known.
 TEST(WordPictures, IconNamesAreWellFormed) {
     for (const WordPicture& row : WordPictures()) {
@@ -114,19 +135,30 @@ TEST(WordPictures, NoTwoWordsOfASetShareAPicture) {
     }
 }
 
-// The second card of a word is paired with its normal card, so it must not be the same
-// picture: another set, or a silhouette in the other set's colour.
+// The second card of a word is paired with its normal card, so it must be another drawing of
+// the thing: no icon of one may appear on the other, and no silhouette is recoloured for it.
 TEST(WordPictures, TheSecondCardDiffersFromTheNormalOne) {
     for (const WordPicture& row : WordPictures()) {
         const auto normal = NormalIcons(row);
-        const auto second = SecondIcons(row);
-        if (normal.empty() || normal != second) {
+        for (const IconRef& icon : SecondIcons(row)) {
+            EXPECT_EQ(std::find(normal.begin(), normal.end(), icon), normal.end())
+                << row.Key << ": " << icon.Name << " shows on both cards";
+            EXPECT_FALSE(datagen::IsSilhouetteSet(icon.Set))
+                << row.Key << ": the second set shows the silhouette " << icon.Name;
+        }
+    }
+}
+
+// Every set a cell can name has its own prefix, and that prefix leads back to the set.
+TEST(WordPictures, EveryPrefixNamesItsOwnSet) {
+    for (int i = 0; i < datagen::IconSetCount; ++i) {
+        const auto set = static_cast<IconSet>(i);
+        if (set == IconSet::Fluent || set == IconSet::Noto) {
+            EXPECT_TRUE(datagen::IconSetPrefix(set).empty());
             continue;
         }
-        for (const IconRef& icon : normal) {
-            EXPECT_EQ(icon.Set, IconSet::GameIcons)
-                << row.Key << ": " << icon.Name << " shows the same on both cards";
-        }
+        const std::string cell = std::string(datagen::IconSetPrefix(set)) + "x";
+        EXPECT_EQ(CellIcons(cell, IconSet::Fluent), (std::vector<IconRef>{{set, "x"}})) << cell;
     }
 }
 
@@ -185,11 +217,11 @@ TEST(WordPictures, EveryIconIsInTheFetchedSets) {
     std::optional<EmojiSet> loaded[datagen::IconSetCount];
     IconSets sets{};
     for (int i = 0; i < datagen::IconSetCount; ++i) {
-        const auto file = root / datagen::IconSetFolder(static_cast<IconSet>(i)) / "icons.json";
-        if (!std::filesystem::exists(file)) {
-            GTEST_SKIP() << file << " has not been fetched";
+        const auto folder = root / datagen::IconSetFolder(static_cast<IconSet>(i));
+        if (!std::filesystem::exists(folder)) {
+            GTEST_SKIP() << folder << " has not been fetched";
         }
-        loaded[i].emplace(file);
+        loaded[i].emplace(datagen::LoadIconSet(root, static_cast<IconSet>(i)));
         sets[static_cast<size_t>(i)] = &*loaded[i];
     }
     EXPECT_NO_THROW(CheckWordPictures(WordPictures(), sets));

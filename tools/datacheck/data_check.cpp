@@ -5,11 +5,13 @@
 #include <cstdio>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include "audio/loudness.h"
 
 #include "catalog/resource_catalog.h"
+#include "catalog/word_table.h"
 #include "media/load_correct_bitmap.h"
 #include "platform/bitmap.h"
 #include "platform/file_read.h"
@@ -177,12 +179,58 @@ double SpeechLevels::SpreadLu() const {
     return Recordings == 0 ? 0.0 : std::max(LoudestLufs - MedianLufs, MedianLufs - QuietestLufs);
 }
 
+std::string PictureCoverageLine(const DataCheckReport& report) {
+    const auto& normal = report.NormalSet;
+    const auto& second = report.SecondSet;
+    return "word pictures: normal set " + std::to_string(normal.Colour) + "/" +
+           std::to_string(normal.Cards) + " colour, second set " + std::to_string(second.Colour) +
+           "/" + std::to_string(second.Cards) + " colour, " +
+           std::to_string(normal.Silhouettes + second.Silhouettes) + " silhouettes";
+}
+
+std::span<const ClosePicturePair> ClosePicturePairs() {
+    // Words a child may name alike from their pictures, kept apart by the exercises; the
+    // pictures differ as far as the sets allow, but not enough to rely on.
+    static constexpr ClosePicturePair Pairs[] = {
+        {"traktor", "ciagnik"},  {"zegar", "budzik"},    {"siekiera", "ciupaga"},
+        {"czeresnia", "wisnia"}, {"prosiak", "swinia"},  {"grosz", "zlotowka"},
+        {"koza", "koziol"},      {"lusterko", "lustro"}, {"globus", "ziemia"},
+    };
+    return Pairs;
+}
+
+std::string ClosePairsLine() {
+    const auto written = [](std::string_view key) {
+        for (const WordRecord& word : WordTable()) {
+            if (word.Key == key) {
+                std::string text;
+                for (char c : word.Spelling) {
+                    if (c != ',' && c != '_') {
+                        text += c;
+                    }
+                }
+                return text;
+            }
+        }
+        return std::string(key);
+    };
+    std::string line = "close pairs:";
+    bool first = true;
+    for (const ClosePicturePair& pair : ClosePicturePairs()) {
+        line += (first ? " " : ", ") + written(pair.First) + "/" + written(pair.Second);
+        first = false;
+    }
+    return line;
+}
+
 DataCheckReport CheckDataFolder(const std::filesystem::path& dataDir) {
     DataCheckReport report;
     LevelSurvey levels;
     for (const ResourceEntry& entry : AllResources()) {
         const auto bytes = ReadFile(dataDir / entry.Path);
         const bool normalCard = entry.Group == ResourceGroup::WordCard && entry.Layout == 1;
+        const bool secondCard =
+            entry.Group == ResourceGroup::WordCardSecondSet && entry.Layout == 1;
         if (normalCard) {
             ++report.WordKeys;
         }
@@ -201,6 +249,16 @@ DataCheckReport CheckDataFolder(const std::filesystem::path& dataDir) {
         }
         if (normalCard && platform::ReadJpegComment(*bytes) != std::string(TextCardComment)) {
             ++report.WordKeysWithPicture;
+        }
+        if (secondCard || normalCard) {
+            auto& coverage = normalCard ? report.NormalSet : report.SecondSet;
+            ++coverage.Cards;
+            const std::string comment = platform::ReadJpegComment(*bytes).value_or("");
+            if (comment == SilhouetteCardComment) {
+                ++coverage.Silhouettes;
+            } else if (comment != TextCardComment) {
+                ++coverage.Colour;
+            }
         }
         // Each pair is compared once, from its on-white half.
         if (!entry.Partner.empty() && entry.OnWhite) {

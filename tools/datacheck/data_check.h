@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <limits>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Checks a Data folder against the resource catalogue: every file there, readable, in the
@@ -33,6 +35,15 @@ struct DataCheckReport {
     int FilesChecked = 0;
     int WordKeys = 0;             // distinct word keys with a normal card
     int WordKeysWithPicture = 0;  // of those, cards that are not text cards
+    // Per card set (normal, second): the small cards, those with a colour picture (neither
+    // text nor silhouette) and those drawn from silhouettes.
+    struct SetCoverage {
+        int Cards = 0;
+        int Colour = 0;
+        int Silhouettes = 0;
+    };
+    SetCoverage NormalSet;
+    SetCoverage SecondSet;
     SpeechLevels Speech;
 
     bool Ok() const { return Missing.empty() && Malformed.empty() && OutOfLevel.empty(); }
@@ -40,5 +51,18 @@ struct DataCheckReport {
         return WordKeys == 0 ? 0.0 : 100.0 * WordKeysWithPicture / WordKeys;
     }
 };
+
+// "word pictures: normal set 370/389 colour, second set 365/389 colour, 0 silhouettes"
+std::string PictureCoverageLine(const DataCheckReport& report);
+
+// Two word keys whose pictures show nearly the same thing.
+struct ClosePicturePair {
+    std::string_view First;
+    std::string_view Second;
+};
+std::span<const ClosePicturePair> ClosePicturePairs();
+
+// The pairs as the therapist reads them: "close pairs: traktor/ciągnik, ...".
+std::string ClosePairsLine();
 
 DataCheckReport CheckDataFolder(const std::filesystem::path& dataDir);

@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
     }
     std::printf("word pictures: %d of %d word keys have a real picture (%.1f%%)\n",
                 report.WordKeysWithPicture, report.WordKeys, report.PictureShare());
+    std::printf("%s\n%s\n", PictureCoverageLine(report).c_str(), ClosePairsLine().c_str());
     std::printf("%d files checked, %zu missing, %zu malformed, %zu out of sound level\n",
                 report.FilesChecked, report.Missing.size(), report.Malformed.size(),
                 report.OutOfLevel.size());

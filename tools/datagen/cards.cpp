@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <future>
 #include <map>
@@ -16,7 +18,9 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "cards.h"
@@ -137,11 +141,54 @@ void DrawWord(cairo_t* cr, const std::string& text, double side, const CardLook&
     kit::StrokeWith(cr, look.Border, std::max(1.5, side * 0.03));
 }
 
+bool HasSilhouette(const std::vector<IconRef>& icons) {
+    return std::any_of(icons.begin(), icons.end(),
+                       [](const IconRef& icon) { return IsSilhouetteSet(icon.Set); });
+}
+
+// The review page's picture of a word's small card, relative to the sheets folder's "words".
+std::string ReviewPictureName(std::string_view key, CardSet set) {
+    return std::string(key) + (set == CardSet::Normal ? "-1.png" : "-2.png");
+}
+
+// Both cards of every word side by side with the word written under them, for a person who
+// checks that a child would name each picture with its word.
+void WriteReviewPage(const std::filesystem::path& sheetDir, const std::vector<std::string>& keys,
+                     const std::map<std::string, std::string, std::less<>>& texts) {
+    std::string page =
+        "<!DOCTYPE html>\n<html lang=\"pl\"><head><meta charset=\"utf-8\">"
+        "<title>Obrazki słów</title><style>"
+        "body{font-family:sans-serif;background:#eee}"
+        "figure{display:inline-block;margin:6px;padding:6px;background:#fff;text-align:center}"
+        "img{width:96px;height:96px;margin:2px}figcaption{font-size:18px}"
+        "small{display:block;color:#888;font-size:11px}"
+        "</style></head><body>\n"
+        "<h1>Obrazki słów: karty zwykłe (lewe) i drugi zestaw (prawe)</h1>\n";
+    for (const std::string& key : keys) {
+        const WordPicture* row = FindWordPicture(key);
+        const auto text = texts.find(key);
+        page += "<figure><img src=\"words/" + ReviewPictureName(key, CardSet::Normal) +
+                "\" alt=\"\"><img src=\"words/" + ReviewPictureName(key, CardSet::Second) +
+                "\" alt=\"\"><figcaption>" + (text != texts.end() ? text->second : key) +
+                "</figcaption><small>" +
+                (row != nullptr ? std::string(row->Normal) + " | " + std::string(row->Second)
+                                : std::string()) +
+                "</small></figure>\n";
+    }
+    page += "</body></html>\n";
+    std::ofstream file(sheetDir / "words.html", std::ios::binary);
+    file << page;
+    if (!file.flush()) {
+        throw std::runtime_error("cannot write " + (sheetDir / "words.html").string());
+    }
+}
+
 // Everything one word needs; the icons of each set are parsed once and drawn at every size.
 class WordCards {
   public:
-    WordCards(const IconSets& sets, const std::map<std::string, std::string, std::less<>>& texts)
-        : sets_(sets), texts_(texts) {}
+    WordCards(const IconSets& sets, const std::map<std::string, std::string, std::less<>>& texts,
+              std::filesystem::path reviewDir)
+        : sets_(sets), texts_(texts), reviewDir_(std::move(reviewDir)) {}
 
     void Make(const std::string& key, const std::vector<const ResourceEntry*>& entries,
               Output& out) const {
@@ -160,14 +207,25 @@ class WordCards {
             }
             const int side = SideOf(*entry);
             Surface card(side, side);
-            Painter cr(card);
-            DrawCardFace(*cr, side, look);
-            if (!prepared->empty()) {
-                DrawIcons(*cr, *prepared, side);
-                out.Jpeg(*entry, card, Sheet::Cards);
-            } else {
-                DrawWord(*cr, Text(key), side, look);
+            {
+                Painter cr(card);
+                DrawCardFace(*cr, side, look);
+                if (!prepared->empty()) {
+                    DrawIcons(*cr, *prepared, side);
+                } else {
+                    DrawWord(*cr, Text(key), side, look);
+                }
+            }
+            if (prepared->empty()) {
                 out.TextCardJpeg(*entry, card);
+            } else if (HasSilhouette(set == CardSet::Normal ? NormalIcons(*row)
+                                                            : SecondIcons(*row))) {
+                out.SilhouetteCardJpeg(*entry, card);
+            } else {
+                out.Jpeg(*entry, card, Sheet::Cards);
+            }
+            if (entry->Layout == 1 && entry->Group != ResourceGroup::EnlargedWordCard) {
+                WriteReviewPicture(card, ReviewPictureName(key, set));
             }
         }
     }
@@ -182,8 +240,8 @@ class WordCards {
                 throw std::runtime_error("icon set " + std::string(IconSetFolder(ref.Set)) +
                                          " is not loaded");
             }
-            pictures.push_back(ref.Set == IconSet::GameIcons ? set->Tinted(ref.Name, look.IconInk)
-                                                             : set->Picture(ref.Name));
+            pictures.push_back(IsSilhouetteSet(ref.Set) ? set->Tinted(ref.Name, look.IconInk)
+                                                        : set->Picture(ref.Name));
         }
         return pictures;
     }
@@ -196,8 +254,16 @@ class WordCards {
         return found->second;
     }
 
+    void WriteReviewPicture(const Surface& card, const std::string& name) const {
+        const std::filesystem::path file = reviewDir_ / name;
+        if (cairo_surface_write_to_png(card.Get(), file.c_str()) != CAIRO_STATUS_SUCCESS) {
+            throw std::runtime_error("cannot write " + file.string());
+        }
+    }
+
     const IconSets& sets_;
     const std::map<std::string, std::string, std::less<>>& texts_;
+    std::filesystem::path reviewDir_;
 };
 
 // Runs work(0 ... count - 1) on this thread and one more; the first error stops both and
@@ -247,18 +313,17 @@ void MakeCards(const std::vector<const ResourceEntry*>& entries, Output& out, co
     }
 
     // The sets are large JSON files: read them side by side. The normal cards draw on
-    // Fluent, the second set on Noto, and both on the two sets that fill in.
+    // Fluent, the second set on Noto, and both on the sets that fill in.
     std::array<bool, IconSetCount> needed{};
+    needed.fill(needNormal || needSecond);
     needed[static_cast<size_t>(IconSet::Fluent)] = needNormal;
     needed[static_cast<size_t>(IconSet::Noto)] = needSecond;
-    needed[static_cast<size_t>(IconSet::OpenMoji)] = needNormal || needSecond;
-    needed[static_cast<size_t>(IconSet::GameIcons)] = needNormal || needSecond;
     std::array<std::future<std::optional<EmojiSet>>, IconSetCount> loading;
     for (size_t i = 0; i < loading.size(); ++i) {
-        const std::filesystem::path file =
-            ctx.EmojiDir / IconSetFolder(static_cast<IconSet>(i)) / "icons.json";
-        loading[i] = std::async(std::launch::async, [need = needed[i], file] {
-            return need ? std::optional<EmojiSet>(EmojiSet(file)) : std::nullopt;
+        loading[i] = std::async(std::launch::async, [need = needed[i], &ctx, i] {
+            return need
+                       ? std::optional<EmojiSet>(LoadIconSet(ctx.EmojiDir, static_cast<IconSet>(i)))
+                       : std::nullopt;
         });
     }
     std::array<std::optional<EmojiSet>, IconSetCount> loaded;
@@ -274,9 +339,13 @@ void MakeCards(const std::vector<const ResourceEntry*>& entries, Output& out, co
         texts.emplace(std::string(word.Key), CardText(word.Spelling));
     }
 
-    const WordCards cards(sets, texts);
+    const std::filesystem::path reviewDir = ctx.SheetDir / "words";
+    std::filesystem::create_directories(reviewDir);
+    const WordCards cards(sets, texts, reviewDir);
     ForEachOnTwoThreads(keys.size(),
                         [&](size_t i) { cards.Make(keys[i], byKey.find(keys[i])->second, out); });
+
+    WriteReviewPage(ctx.SheetDir, keys, texts);
 
     int withPicture = 0;
     for (const std::string& key : keys) {

@@ -16,8 +16,7 @@ namespace datagen {
 
 struct Context {
     std::filesystem::path DataDir;  // the Data folder being written
-    // Holds <set>/icons.json for the icon sets the cards are drawn from: fluent-emoji-flat,
-    // noto, openmoji and game-icons.
+    // Holds <set>/icons.json for the icon sets the cards are drawn from (IconSetFolder).
     std::filesystem::path EmojiDir;
     std::filesystem::path SheetDir;  // where the contact sheets go
 };
@@ -66,6 +65,8 @@ class Output {
     // A word card that shows the written word (no fitting picture): a JPEG marked as such
     // (TextCardComment in text_card.h) so the checker can count the real pictures.
     void TextCardJpeg(const catalog::ResourceEntry& entry, const Surface& picture);
+    // A word card drawn from silhouettes, marked likewise (SilhouetteCardComment).
+    void SilhouetteCardJpeg(const catalog::ResourceEntry& entry, const Surface& picture);
     // A picture as a 24-bit BMP composited over white.
     void Bmp(const catalog::ResourceEntry& entry, const Surface& picture, Sheet sheet);
     // Both halves of a pair from one picture with transparency: entry must be a pair half
@@ -82,6 +83,8 @@ class Output {
     int FilesWritten() const { return files_; }
 
   private:
+    void MarkedCardJpeg(const catalog::ResourceEntry& entry, const Surface& picture,
+                        std::string_view comment);
     std::filesystem::path Prepare(const catalog::ResourceEntry& entry);
     void Thumbnail(Sheet sheet, const catalog::ResourceEntry& entry, const Surface& picture);
 

@@ -83,6 +83,27 @@ EmojiSet EmojiSet::FromJson(std::string_view json, std::string_view origin) {
     return set;
 }
 
+EmojiSet EmojiSet::FromSvgFolder(const std::filesystem::path& folder) {
+    EmojiSet set;
+    set.origin_ = folder.string();
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (entry.path().extension() != ".svg") {
+            continue;
+        }
+        try {
+            set.svg_[entry.path().stem().string()] = platform::ReadWholeTextFile(entry.path());
+        } catch (const platform::FileReadError&) {
+            throw std::runtime_error("cannot read drawing " + entry.path().string());
+        }
+    }
+    if (error) {
+        throw std::runtime_error("cannot read the drawings in " + folder.string() + ": " +
+                                 error.message());
+    }
+    return set;
+}
+
 void EmojiSet::Parse(std::string_view text, std::string_view origin) {
     origin_ = origin;
     json root;

@@ -43,6 +43,8 @@ class EmojiSet {
     explicit EmojiSet(const std::filesystem::path& file);
     // For sets built in memory (tests): the text of an Iconify JSON document.
     static EmojiSet FromJson(std::string_view json, std::string_view origin);
+    // A set of whole SVG documents, one <name>.svg file per icon.
+    static EmojiSet FromSvgFolder(const std::filesystem::path& folder);
 
     // True for an icon or an alias of one.
     bool Has(std::string_view name) const;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "datagen.h"
+#include "icon_licences.h"
 
 using namespace catalog;
 
@@ -152,6 +153,7 @@ int main(int argc, char** argv) {
         RunMaker("interface", datagen::MakeInterface, work[datagen::MakeInterface], out, context);
         RunMaker("game", datagen::MakeGamePictures, work[datagen::MakeGamePictures], out, context);
         cards.get();
+        datagen::WriteIconLicences(context.EmojiDir, staging);
         out.WriteSheets();
 
         std::filesystem::remove_all(target);

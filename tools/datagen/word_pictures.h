@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
@@ -11,12 +12,30 @@ namespace datagen {
 class EmojiSet;
 
 // The icon sets word cards are drawn from. Fluent Emoji Flat draws the normal cards and Noto
-// Emoji the second set; OpenMoji and Game Icons fill in for words the two have no icon for.
-enum class IconSet { Fluent, Noto, OpenMoji, GameIcons };
-inline constexpr int IconSetCount = 4;
+// Emoji the second set; the other colour sets fill in for words the two have no icon for, or
+// give the second card another drawing of the thing. Game Icons are one-colour silhouettes.
+enum class IconSet {
+    Fluent,
+    Noto,
+    OpenMoji,
+    GameIcons,
+    Twemoji,
+    FxEmoji,
+    StreamlineEmojis,
+    EmojiOne,
+    NotoV1,
+    FlatColor,
+    Own,  // our own drawings, one SVG file per icon
+};
+inline constexpr int IconSetCount = 11;
 
 // The folder of a set below the emoji directory, holding its icons.json.
 std::string_view IconSetFolder(IconSet set);
+// The prefix that takes a cell's icon from the set ("openmoji:"), empty for the two sets
+// that are only named plainly in their own column.
+std::string_view IconSetPrefix(IconSet set);
+// Silhouette sets draw in a single colour that the card chooses.
+bool IsSilhouetteSet(IconSet set);
 
 // One icon of a card picture.
 struct IconRef {
@@ -28,8 +47,8 @@ struct IconRef {
 // Which icons show a word on its cards. A cell names one icon, or several joined by "+" for
 // a picture made of a few (plurals, groups of things), or is empty where no icon really shows
 // the word and the card shows the written word instead. A plain name is an icon of the
-// column's own set (Fluent for Normal, Noto for Second); "openmoji:" or "game:" in front of
-// a name takes it from that set instead.
+// column's own set (Fluent for Normal, Noto for Second); a set's prefix ("openmoji:",
+// "twemoji:", "own:" for our own drawings, ...) in front of a name takes it from that set.
 struct WordPicture {
     std::string_view Key;
     std::string_view Normal;  // the normal cards
@@ -51,6 +70,10 @@ inline std::vector<IconRef> NormalIcons(const WordPicture& row) {
 inline std::vector<IconRef> SecondIcons(const WordPicture& row) {
     return CellIcons(row.Second, IconSet::Noto);
 }
+
+// Reads a set from its folder below emojiDir: icons.json, or for our own drawings the
+// <name>.svg files. Throws std::runtime_error.
+EmojiSet LoadIconSet(const std::filesystem::path& emojiDir, IconSet set);
 
 // Loaded sets indexed by IconSet; nullptr for a set that was not loaded.
 using IconSets = std::array<const EmojiSet*, IconSetCount>;
