@@ -416,4 +416,23 @@ std::span<const WordRecord, WordCount> WordTable() {
     return Rows;
 }
 
+const WordRecord* FindWord(std::string_view key) {
+    for (const WordRecord& word : Rows) {
+        if (word.Key == key) {
+            return &word;
+        }
+    }
+    return nullptr;
+}
+
+std::string PlainSpelling(std::string_view spelling) {
+    std::string text;
+    for (char c : spelling) {
+        if (c != ',' && c != '_') {
+            text += c;
+        }
+    }
+    return text;
+}
+
 }  // namespace catalog

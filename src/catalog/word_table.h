@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace catalog {
@@ -24,5 +25,11 @@ inline constexpr int WordCount = 397;
 // The rows in their fixed order. The curriculum names words by their position here, so the
 // order must never change. Keys repeat where one picture practises two different sounds.
 std::span<const WordRecord, WordCount> WordTable();
+
+// The first row of a key, or nullptr.
+const WordRecord* FindWord(std::string_view key);
+
+// The word as it is written: "ż,y,_r,a,n,d,o,_l," gives "żyrandol".
+std::string PlainSpelling(std::string_view spelling);
 
 }  // namespace catalog

@@ -40,16 +40,6 @@ int CountMarks(std::string_view spelling) {
     return marks;
 }
 
-std::string PlainSpelling(std::string_view spelling) {
-    std::string text;
-    for (char c : spelling) {
-        if (c != ',' && c != '_') {
-            text += c;
-        }
-    }
-    return text;
-}
-
 std::vector<std::string> SplitCharacters(std::string_view text) {
     std::vector<std::string> characters;
     for (char c : text) {

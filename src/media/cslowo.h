@@ -55,8 +55,7 @@ std::vector<Grapheme> SplitGraphemes(std::string_view spelling);
 // Number of "_" marks in a spelling.
 int CountMarks(std::string_view spelling);
 
-// The word as it is written: "ż,y,_r,a,n,d,o,_l," gives "żyrandol".
-std::string PlainSpelling(std::string_view spelling);
+using catalog::PlainSpelling;
 
 // Splits UTF-8 text into its characters ("żuk" gives "ż", "u", "k"). A stray continuation
 // byte stays with the character before it.

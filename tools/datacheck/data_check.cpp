@@ -201,18 +201,8 @@ std::span<const ClosePicturePair> ClosePicturePairs() {
 
 std::string ClosePairsLine() {
     const auto written = [](std::string_view key) {
-        for (const WordRecord& word : WordTable()) {
-            if (word.Key == key) {
-                std::string text;
-                for (char c : word.Spelling) {
-                    if (c != ',' && c != '_') {
-                        text += c;
-                    }
-                }
-                return text;
-            }
-        }
-        return std::string(key);
+        const WordRecord* word = catalog::FindWord(key);
+        return word ? catalog::PlainSpelling(word->Spelling) : std::string(key);
     };
     std::string line = "close pairs:";
     bool first = true;

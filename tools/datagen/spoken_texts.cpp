@@ -254,16 +254,8 @@ std::string_view RemarkText(int n) {
 }
 
 std::string WordText(std::string_view key) {
-    for (const WordRecord& word : WordTable()) {
-        if (word.Key == key) {
-            std::string text;
-            for (char c : word.Spelling) {
-                if (c != ',' && c != '_') {
-                    text += c;
-                }
-            }
-            return text;
-        }
+    if (const WordRecord* word = catalog::FindWord(key)) {
+        return catalog::PlainSpelling(word->Spelling);
     }
     throw Unknown("word", key);
 }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "catalog/word_table.h"
 #include "emoji_set.h"
 
 namespace datagen {
@@ -527,13 +528,7 @@ void CheckWordPictures(std::span<const WordPicture> rows, const IconSets& sets) 
 }
 
 std::string CardText(std::string_view spelling) {
-    std::string text;
-    for (char c : spelling) {
-        if (c != ',' && c != '_') {
-            text += c;
-        }
-    }
-    return text;
+    return catalog::PlainSpelling(spelling);
 }
 
 }  // namespace datagen
