@@ -1,6 +1,8 @@
 #pragma once
 
 #include <concepts>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <type_traits>
 
@@ -14,6 +16,17 @@ void PutLittleEndian(std::string& out, T value) {
         out.push_back(static_cast<char>(bits & 0xFFu));
         bits = static_cast<std::make_unsigned_t<T>>(bits >> 8);
     }
+}
+
+// Reads a T that PutLittleEndian wrote at bytes[at]; the caller has checked that it is there.
+template <std::integral T>
+T GetLittleEndian(std::span<const std::uint8_t> bytes, std::size_t at) {
+    std::make_unsigned_t<T> bits = 0;
+    for (std::size_t i = 0; i < sizeof(T); ++i) {
+        bits = static_cast<std::make_unsigned_t<T>>(
+            bits | static_cast<std::make_unsigned_t<T>>(bytes[at + i]) << (8 * i));
+    }
+    return static_cast<T>(bits);
 }
 
 }  // namespace exercises

@@ -1,14 +1,13 @@
 #include "statistics_reader.h"
 
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <system_error>
-#include <type_traits>
 
 #include "exercise_types.h"
 #include "exercises/cstat.h"
+#include "exercises/little_endian.h"
 #include "exercises/statistics_file.h"
+#include "platform/file_read.h"
 
 namespace report {
 
@@ -22,21 +21,17 @@ constexpr std::uint64_t MaxAttemptCount = MaxStatisticsFileSize / AttemptEntrySi
 // No attempt is timed for longer than a month: the program would have stood open all along.
 constexpr std::int32_t MaxAttemptSeconds = 31 * 24 * 60 * 60;
 
-// Reads little-endian fields one after another; the caller has checked that they are there.
+// Reads the game's little-endian fields one after another; the caller has checked that they
+// are there.
 class FieldReader {
   public:
     FieldReader(std::span<const std::uint8_t> bytes, std::size_t at) : bytes_(bytes), at_(at) {}
 
     template <typename T>
     T Next() {
-        std::uint64_t bits = 0;
-        for (std::size_t i = 0; i < sizeof(T); ++i) {
-            bits |= static_cast<std::uint64_t>(bytes_[at_ + i]) << (8 * i);
-        }
+        const T value = exercises::GetLittleEndian<T>(bytes_, at_);
         at_ += sizeof(T);
-        // Two's complement back from the unsigned bits, as the game wrote them.
-        using Unsigned = std::make_unsigned_t<T>;
-        return static_cast<T>(static_cast<Unsigned>(bits));
+        return value;
     }
 
   private:
@@ -210,25 +205,11 @@ std::optional<StatisticsContent> ReadStatisticsFile(const std::filesystem::path&
         failure = file.string() + " nie jest zwykłym plikiem";
         return std::nullopt;
     }
-    const std::uintmax_t size = std::filesystem::file_size(file, ec);
-    if (ec) {
-        failure = "nie można odczytać pliku " + file.string() + ": " + ec.message();
-        return std::nullopt;
-    }
-    if (size > MaxStatisticsFileSize) {
-        failure = "plik " + file.string() + " jest za duży na plik statystyk (" +
-                  std::to_string(size) + " bajtów)";
-        return std::nullopt;
-    }
-    std::ifstream in(file, std::ios::binary);
-    if (!in.is_open()) {
-        failure = "nie można otworzyć pliku " + file.string();
-        return std::nullopt;
-    }
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                    std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        failure = "nie można odczytać pliku " + file.string();
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes = platform::ReadWholeFile(file, MaxStatisticsFileSize);
+    } catch (const platform::FileReadError& e) {
+        failure = "nie można odczytać pliku " + file.string() + ": " + e.what();
         return std::nullopt;
     }
     return ParseStatistics(bytes);
