@@ -110,7 +110,15 @@ fs::path DataRoot() {
     if (ec) {
         workingDir.clear();
     }
-    return ChooseDataRoot(workingDir, platform::ExecutableDir(), InstalledDataRoot());
+    // Every resource path passes here: the installed place is worked out only when no
+    // portable data set answers, and the executable's folder is asked for once.
+    const fs::path executableDir = platform::ExecutableDir();
+    const fs::path portable = ChooseDataRoot(workingDir, executableDir, {});
+    if (!portable.empty()) {
+        return portable;
+    }
+    return ChooseInstalledDataDir(executableDir, platform::InstalledDataDirFromExecutable(),
+                                  platform::InstalledDataDir());
 }
 
 void SetDataRootForTesting(fs::path root) {
