@@ -27,9 +27,12 @@ void CheckRate(int sampleRate, const char* who) {
     }
 }
 
+size_t SamplesIn(int sampleRate, int millis) {
+    return static_cast<size_t>(static_cast<long long>(sampleRate) * millis / 1000);
+}
+
 size_t FadeLength(size_t samples, int sampleRate, int fadeMillis) {
-    return std::min(samples / 2,
-                    static_cast<size_t>(static_cast<long long>(sampleRate) * fadeMillis / 1000));
+    return std::min(samples / 2, SamplesIn(sampleRate, fadeMillis));
 }
 
 // Shifts the samples between the faded edges so that the whole has no mean: trimming a
@@ -62,7 +65,7 @@ std::vector<int16_t> TrimSilence(std::span<const int16_t> samples, int sampleRat
         return {};
     }
     const auto last = std::find_if(samples.rbegin(), samples.rend(), isLoud).base();
-    const auto pad = static_cast<size_t>(static_cast<long long>(sampleRate) * padMillis / 1000);
+    const auto pad = SamplesIn(sampleRate, padMillis);
 
     std::vector<int16_t> out;
     out.reserve(pad * 2 + static_cast<size_t>(last - first));
@@ -135,7 +138,7 @@ std::vector<int16_t> ShapeSpeech(std::span<const int16_t> samples, int sampleRat
     }
     FadeEdges(voice, sampleRate);
     CentreBetweenFades(voice, FadeLength(voice.size(), sampleRate, FadeMillis));
-    const auto pad = static_cast<size_t>(static_cast<long long>(sampleRate) * padMillis / 1000);
+    const auto pad = SamplesIn(sampleRate, padMillis);
     voice.insert(voice.begin(), pad, 0);
     voice.insert(voice.end(), pad, 0);
     LevelLoudness(voice, sampleRate);
