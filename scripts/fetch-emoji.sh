@@ -27,9 +27,7 @@ fetch openmoji @iconify-json/openmoji@1.2.29
 fetch game-icons @iconify-json/game-icons@1.2.4
 fetch twemoji @iconify-json/twemoji@1.2.5
 fetch fxemoji @iconify-json/fxemoji@1.2.2
-fetch streamline-emojis @iconify-json/streamline-emojis@1.2.4
 fetch emojione @iconify-json/emojione@1.2.3
-fetch noto-v1 @iconify-json/noto-v1@1.2.5
 fetch flat-color-icons @iconify-json/flat-color-icons@1.2.3
 # The full texts of the sets' licences, which ship with the pictures.
 fetch_licences() {

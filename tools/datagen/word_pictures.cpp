@@ -438,16 +438,10 @@ struct SetNames {
 
 // Indexed by IconSet.
 constexpr SetNames SetNameTable[IconSetCount] = {
-    {"fluent-emoji-flat", ""},
-    {"noto", ""},
-    {"openmoji", "openmoji:"},
-    {"game-icons", "game:"},
-    {"twemoji", "twemoji:"},
-    {"fxemoji", "fxemoji:"},
-    {"streamline-emojis", "streamline:"},
-    {"emojione", "emojione:"},
-    {"noto-v1", "notov1:"},
-    {"flat-color-icons", "flat:"},
+    {"fluent-emoji-flat", ""}, {"noto", ""},
+    {"openmoji", "openmoji:"}, {"game-icons", "game:"},
+    {"twemoji", "twemoji:"},   {"fxemoji", "fxemoji:"},
+    {"emojione", "emojione:"}, {"flat-color-icons", "flat:"},
     {"drawings", "own:"},
 };
 

@@ -21,13 +21,11 @@ enum class IconSet {
     GameIcons,
     Twemoji,
     FxEmoji,
-    StreamlineEmojis,
     EmojiOne,
-    NotoV1,
     FlatColor,
     Own,  // our own drawings, one SVG file per icon
 };
-inline constexpr int IconSetCount = 11;
+inline constexpr int IconSetCount = 9;
 
 // The folder of a set below the emoji directory, holding its icons.json.
 std::string_view IconSetFolder(IconSet set);
