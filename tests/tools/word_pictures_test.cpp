@@ -38,12 +38,6 @@ using datagen::IconSets;
 using datagen::WordPicture;
 using datagen::WordPictures;
 
-// Below this share of words with a real picture the normal cards have lost pictures.
-constexpr double MinimumPictureShare = 0.9;
-// The same for colour pictures (no silhouette) on the normal and on the second cards.
-constexpr double MinimumNormalColourShare = 0.9;
-constexpr double MinimumSecondColourShare = 0.8;
-
 // A picture as comparable text: the set and name of each icon, in order.
 std::string Identity(const std::vector<IconRef>& icons) {
     std::string text;
@@ -76,29 +70,20 @@ TEST(WordPictures, RowsAreSortedUniqueAndBelongToWords) {
     }
 }
 
-TEST(WordPictures, MostWordsHaveAPicture) {
-    int withPicture = 0;
-    for (const WordPicture& row : WordPictures()) {
-        withPicture += row.Normal.empty() ? 0 : 1;
-    }
-    EXPECT_GE(withPicture, MinimumPictureShare * static_cast<double>(WordPictures().size()));
-}
-
-TEST(WordPictures, MostWordsHaveAColourPictureInBothSets) {
+// The written word is only the fallback of a deployer's incomplete data set: every word of
+// ours has a colour picture (no silhouette) on its normal and on its second card.
+TEST(WordPictures, EveryWordHasAColourPictureInBothSets) {
     const auto colour = [](const std::vector<IconRef>& icons) {
         return !icons.empty() && std::none_of(icons.begin(), icons.end(), [](const IconRef& icon) {
             return datagen::IsSilhouetteSet(icon.Set);
         });
     };
-    int normal = 0;
-    int second = 0;
     for (const WordPicture& row : WordPictures()) {
-        normal += colour(NormalIcons(row)) ? 1 : 0;
-        second += colour(SecondIcons(row)) ? 1 : 0;
+        EXPECT_TRUE(colour(NormalIcons(row)))
+            << row.Key << ": no colour picture on the normal card";
+        EXPECT_TRUE(colour(SecondIcons(row)))
+            << row.Key << ": no colour picture on the second card";
     }
-    const auto rows = static_cast<double>(WordPictures().size());
-    EXPECT_GE(normal, MinimumNormalColourShare * rows);
-    EXPECT_GE(second, MinimumSecondColourShare * rows);
 }
 
 // Names are Iconify names: lower-case words joined by '-'; a set prefix must be known.
