@@ -24,14 +24,13 @@ fetch noto @iconify-json/noto@1.2.9
 # Pictures for words the two emoji sets have none for, and other drawings of a thing for the
 # second cards: colour sets whose licences allow sharing changed copies.
 fetch openmoji @iconify-json/openmoji@1.2.29
-fetch game-icons @iconify-json/game-icons@1.2.4
 fetch twemoji @iconify-json/twemoji@1.2.5
 fetch fxemoji @iconify-json/fxemoji@1.2.2
 fetch emojione @iconify-json/emojione@1.2.3
 fetch flat-color-icons @iconify-json/flat-color-icons@1.2.3
 # The full texts of the sets' licences, which ship with the pictures.
 fetch_licences() {
-  local ids=(MIT Apache-2.0 CC-BY-3.0 CC-BY-4.0 CC-BY-SA-4.0)
+  local ids=(MIT Apache-2.0 CC-BY-4.0 CC-BY-SA-4.0)
   local id missing=0
   for id in "${ids[@]}"; do
     [ -s "$out/licences/$id.json" ] || missing=1

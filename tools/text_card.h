@@ -6,7 +6,3 @@
 // found. The checker counts cards without it as real pictures; a deployer's own picture under
 // the same name carries no such comment and counts too.
 inline constexpr std::string_view TextCardComment = "vimbaro: text card";
-
-// The JPEG comment of a word card drawn from one-colour silhouettes, which children name less
-// surely than colour pictures; the checker counts them apart.
-inline constexpr std::string_view SilhouetteCardComment = "vimbaro: silhouette card";

@@ -104,7 +104,8 @@ TEST(DataCheck, TextCardsDoNotCountAsPictures) {
     EXPECT_TRUE(report.Malformed.empty());
 }
 
-// Text cards and silhouettes are no colour pictures; each card set is counted on its own.
+// Text cards are no colour pictures, a deployer's own picture is one; each card set is counted
+// on its own.
 TEST(DataCheck, CountsColourPicturesPerCardSet) {
     ScopedTempDir dir;
     std::vector<const ResourceEntry*> normal;
@@ -122,19 +123,18 @@ TEST(DataCheck, CountsColourPicturesPerCardSet) {
     ASSERT_GE(normal.size(), 3u);
     ASSERT_GE(second.size(), 2u);
     dir.Write(normal[0]->Path, Jpeg(40, 30));
-    dir.Write(normal[1]->Path, Jpeg(40, 30, SilhouetteCardComment));
+    dir.Write(normal[1]->Path, Jpeg(40, 30, "made by hand"));
     dir.Write(normal[2]->Path, Jpeg(40, 30, TextCardComment));
-    dir.Write(second[0]->Path, Jpeg(40, 30, SilhouetteCardComment));
+    dir.Write(second[0]->Path, Jpeg(40, 30, TextCardComment));
     dir.Write(second[1]->Path, Jpeg(40, 30));
     const DataCheckReport report = CheckDataFolder(dir.Path());
-    EXPECT_EQ(report.NormalSet.Colour, 1);
-    EXPECT_EQ(report.NormalSet.Silhouettes, 1);
+    EXPECT_EQ(report.NormalSet.Colour, 2);
     EXPECT_EQ(report.NormalSet.Cards, 3);
     EXPECT_EQ(report.SecondSet.Colour, 1);
-    EXPECT_EQ(report.SecondSet.Silhouettes, 1);
-    EXPECT_EQ(report.WordKeysWithPicture, 2);  // silhouettes are still pictures
+    EXPECT_EQ(report.SecondSet.Cards, 2);
+    EXPECT_EQ(report.WordKeysWithPicture, 2);  // the normal cards only
     EXPECT_EQ(PictureCoverageLine(report),
-              "word pictures: normal set 1/3 colour, second set 1/2 colour, 2 silhouettes");
+              "word pictures: normal set 2/3 colour, second set 1/2 colour");
 }
 
 // The therapist reads the pairs by their Polish spelling; every key must be a word.

@@ -15,15 +15,13 @@ using datagen::Surface;
 
 // A 16-unit frame. "flag": red left half, blue top-right quarter. "corner": a green square
 // in the top-left quarter only. "stray": blue over the whole frame and a red strip just left
-// of it, as some icons carry outside their frame. "mono": the whole frame in the current
-// colour, as single-colour icon sets draw.
+// of it, as some icons carry outside their frame.
 constexpr std::string_view SetJson = R"({
   "prefix": "test", "width": 16, "height": 16,
   "icons": {
     "flag": {"body": "<path fill=\"#f00\" d=\"M0 0h8v16H0z\"/><path fill=\"#00f\" d=\"M8 0h8v8H8z\"/>"},
     "corner": {"body": "<path fill=\"#0f0\" d=\"M0 0h8v8H0z\"/>"},
-    "stray": {"body": "<path fill=\"#00f\" d=\"M0 0h16v16H0z\"/><path fill=\"#f00\" d=\"M-8 0h6v16h-6z\"/>"},
-    "mono": {"body": "<path fill=\"currentColor\" d=\"M0 0h16v16H0z\"/>"}
+    "stray": {"body": "<path fill=\"#00f\" d=\"M0 0h16v16H0z\"/><path fill=\"#f00\" d=\"M-8 0h6v16h-6z\"/>"}
   },
   "aliases": {
     "flag-mirrored": {"parent": "flag", "hFlip": true},
@@ -35,7 +33,6 @@ constexpr std::string_view SetJson = R"({
 constexpr uint32_t Red = 0xFFFF0000;
 constexpr uint32_t Green = 0xFF00FF00;
 constexpr uint32_t Blue = 0xFF0000FF;
-constexpr uint32_t Black = 0xFF000000;
 constexpr uint32_t Clear = 0;
 
 uint32_t Pixel(const Surface& s, int x, int y) {
@@ -95,21 +92,6 @@ TEST(EmojiSet, NothingOutsideTheIconsFrameIsDrawn) {
             ASSERT_EQ(Pixel(s, x, y), Clear) << x << "," << y;
         }
     }
-}
-
-TEST(EmojiSet, TintingColoursOnlyCurrentColourShapes) {
-    const EmojiSet set = EmojiSet::FromJson(SetJson, "test");
-    auto drawn = [&](std::string_view name, bool tinted) {
-        Surface s(32, 32);
-        Painter cr(s);
-        (tinted ? set.Tinted(name, 0x00FF00) : set.Picture(name)).Draw(*cr, 0, 0, 32);
-        return s;
-    };
-    EXPECT_EQ(Pixel(drawn("mono", false), 16, 16), Black);
-    EXPECT_EQ(Pixel(drawn("mono", true), 16, 16), Green);
-    const Surface flag = drawn("flag", true);
-    EXPECT_EQ(Pixel(flag, 4, 24), Red);
-    EXPECT_EQ(Pixel(flag, 28, 4), Blue);
 }
 
 TEST(EmojiSet, BrokenJsonIsReported) {

@@ -65,7 +65,7 @@ TEST(IconLicences, EverySetShipsItsAuthorsLicenceAndTheNoteOfChanges) {
         for (const std::string& part :
              {"Set " + folder, "Maker " + folder, "https://example.org/" + folder,
               std::string("Licence CC-BY-4.0 (CC-BY-4.0)"), std::string("were modified"),
-              std::string("recoloured"), std::string("The terms of CC BY.")}) {
+              std::string("several combined"), std::string("The terms of CC BY.")}) {
             EXPECT_NE(text.find(part), std::string::npos) << folder << " lacks " << part;
         }
     }

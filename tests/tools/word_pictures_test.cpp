@@ -71,17 +71,13 @@ TEST(WordPictures, RowsAreSortedUniqueAndBelongToWords) {
 }
 
 // The written word is only the fallback of a deployer's incomplete data set: every word of
-// ours has a colour picture (no silhouette) on its normal and on its second card.
+// ours has a colour picture (every set we draw from is in colour) on its normal and on its
+// second card.
 TEST(WordPictures, EveryWordHasAColourPictureInBothSets) {
-    const auto colour = [](const std::vector<IconRef>& icons) {
-        return !icons.empty() && std::none_of(icons.begin(), icons.end(), [](const IconRef& icon) {
-            return datagen::IsSilhouetteSet(icon.Set);
-        });
-    };
     for (const WordPicture& row : WordPictures()) {
-        EXPECT_TRUE(colour(NormalIcons(row)))
+        EXPECT_FALSE(NormalIcons(row).empty())
             << row.Key << ": no colour picture on the normal card";
-        EXPECT_TRUE(colour(SecondIcons(row)))
+        EXPECT_FALSE(SecondIcons(row).empty())
             << row.Key << ": no colour picture on the second card";
     }
 }
@@ -121,15 +117,13 @@ TEST(WordPictures, NoTwoWordsOfASetShareAPicture) {
 }
 
 // The second card of a word is paired with its normal card, so it must be another drawing of
-// the thing: no icon of one may appear on the other, and no silhouette is recoloured for it.
+// the thing: no icon of one may appear on the other.
 TEST(WordPictures, TheSecondCardDiffersFromTheNormalOne) {
     for (const WordPicture& row : WordPictures()) {
         const auto normal = NormalIcons(row);
         for (const IconRef& icon : SecondIcons(row)) {
             EXPECT_EQ(std::find(normal.begin(), normal.end(), icon), normal.end())
                 << row.Key << ": " << icon.Name << " shows on both cards";
-            EXPECT_FALSE(datagen::IsSilhouetteSet(icon.Set))
-                << row.Key << ": the second set shows the silhouette " << icon.Name;
         }
     }
 }
@@ -157,9 +151,9 @@ TEST(WordPictures, CellsNameIconsOfTheirSets) {
         {"", IconSet::Fluent, {}},
         {"fox", IconSet::Fluent, {{IconSet::Fluent, "fox"}}},
         {"fox", IconSet::Noto, {{IconSet::Noto, "fox"}}},
-        {"game:anvil+fox+openmoji:lighter",
+        {"flat:anvil+fox+openmoji:lighter",
          IconSet::Noto,
-         {{IconSet::GameIcons, "anvil"}, {IconSet::Noto, "fox"}, {IconSet::OpenMoji, "lighter"}}},
+         {{IconSet::FlatColor, "anvil"}, {IconSet::Noto, "fox"}, {IconSet::OpenMoji, "lighter"}}},
         // A stray '+' leaves an empty name, which the set lookup then rejects.
         {"fox+", IconSet::Fluent, {{IconSet::Fluent, "fox"}, {IconSet::Fluent, ""}}},
     };
@@ -173,16 +167,16 @@ TEST(WordPictures, CellsNameIconsOfTheirSets) {
 TEST(WordPictures, CheckingNamesTheWordOfAMissingIcon) {
     const EmojiSet fluent = EmojiSet::FromJson(
         R"({"icons": {"cat": {"body": "<circle r=\"8\" cx=\"8\" cy=\"8\"/>"}}})", "fluent");
-    const EmojiSet game = EmojiSet::FromJson(
-        R"({"icons": {"anvil": {"body": "<circle r=\"8\" cx=\"8\" cy=\"8\"/>"}}})", "game");
+    const EmojiSet openmoji = EmojiSet::FromJson(
+        R"({"icons": {"anvil": {"body": "<circle r=\"8\" cx=\"8\" cy=\"8\"/>"}}})", "openmoji");
     IconSets sets{};
     sets[static_cast<size_t>(IconSet::Fluent)] = &fluent;
-    sets[static_cast<size_t>(IconSet::GameIcons)] = &game;
+    sets[static_cast<size_t>(IconSet::OpenMoji)] = &openmoji;
 
-    const WordPicture good[] = {{"kot", "cat+game:anvil", "dog"}};  // Noto is not loaded
+    const WordPicture good[] = {{"kot", "cat+openmoji:anvil", "dog"}};  // Noto is not loaded
     EXPECT_NO_THROW(CheckWordPictures(good, sets));
 
-    const WordPicture bad[] = {{"kot", "cat", ""}, {"kowal", "cat", "game:hammer"}};
+    const WordPicture bad[] = {{"kot", "cat", ""}, {"kowal", "cat", "openmoji:hammer"}};
     try {
         CheckWordPictures(bad, sets);
         FAIL() << "a missing icon passed";

@@ -184,8 +184,7 @@ std::string PictureCoverageLine(const DataCheckReport& report) {
     const auto& second = report.SecondSet;
     return "word pictures: normal set " + std::to_string(normal.Colour) + "/" +
            std::to_string(normal.Cards) + " colour, second set " + std::to_string(second.Colour) +
-           "/" + std::to_string(second.Cards) + " colour, " +
-           std::to_string(normal.Silhouettes + second.Silhouettes) + " silhouettes";
+           "/" + std::to_string(second.Cards) + " colour";
 }
 
 std::span<const ClosePicturePair> ClosePicturePairs() {
@@ -243,10 +242,7 @@ DataCheckReport CheckDataFolder(const std::filesystem::path& dataDir) {
         if (secondCard || normalCard) {
             auto& coverage = normalCard ? report.NormalSet : report.SecondSet;
             ++coverage.Cards;
-            const std::string comment = platform::ReadJpegComment(*bytes).value_or("");
-            if (comment == SilhouetteCardComment) {
-                ++coverage.Silhouettes;
-            } else if (comment != TextCardComment) {
+            if (platform::ReadJpegComment(*bytes) != std::string(TextCardComment)) {
                 ++coverage.Colour;
             }
         }

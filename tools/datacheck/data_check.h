@@ -35,12 +35,11 @@ struct DataCheckReport {
     int FilesChecked = 0;
     int WordKeys = 0;             // distinct word keys with a normal card
     int WordKeysWithPicture = 0;  // of those, cards that are not text cards
-    // Per card set (normal, second): the small cards, those with a colour picture (neither
-    // text nor silhouette) and those drawn from silhouettes.
+    // Per card set (normal, second): the small cards and those with a colour picture (not
+    // a text card).
     struct SetCoverage {
         int Cards = 0;
         int Colour = 0;
-        int Silhouettes = 0;
     };
     SetCoverage NormalSet;
     SetCoverage SecondSet;
@@ -52,7 +51,7 @@ struct DataCheckReport {
     }
 };
 
-// "word pictures: normal set 370/389 colour, second set 365/389 colour, 0 silhouettes"
+// "word pictures: normal set 389/389 colour, second set 389/389 colour"
 std::string PictureCoverageLine(const DataCheckReport& report);
 
 // Two word keys whose pictures show nearly the same thing.

@@ -1,12 +1,12 @@
 // MakeCards: the word cards of both card sets and their enlarged pictures. Each word is an
 // emoji (Fluent Emoji Flat for the normal set, Noto Emoji for the second set, which must look
-// different because it is paired with the normal one; OpenMoji and Game Icons for words those
-// lack) on a light card, or, where no icon really shows the word, the word itself written large.
+// different because it is paired with the normal one; other colour sets and our own drawings
+// for words those lack) on a light card, or, where no icon really shows the word, the word
+// itself written large.
 
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -43,17 +43,15 @@ struct CardLook {
     kit::Colour InnerTop;     // the face, a soft vertical gradient
     kit::Colour InnerBottom;  //
     kit::Colour Border;
-    kit::Colour Ink;   // the written word of a text card
-    uint32_t IconInk;  // single-colour icons, 0xRRGGBB
+    kit::Colour Ink;  // the written word of a text card
 };
 
 // Warm cream for the normal cards, cool blue for the second set: a child pairing the two
-// sets sees at once which card belongs to which. A silhouette shows on both sets in a
-// different colour, so its two cards still differ.
+// sets sees at once which card belongs to which.
 const CardLook NormalLook{kit::Rgb(0xFBE7C6), kit::Rgb(0xFFFDF7), kit::Rgb(0xFFF3DC),
-                          kit::Rgb(0xE5B877), kit::Rgb(0x33406E), 0xC0502E};
+                          kit::Rgb(0xE5B877), kit::Rgb(0x33406E)};
 const CardLook SecondLook{kit::Rgb(0xD3E9F7), kit::Rgb(0xF7FBFF), kit::Rgb(0xE3F1FB),
-                          kit::Rgb(0x82B4DC), kit::Rgb(0x1E4A5C), 0x2E7D5B};
+                          kit::Rgb(0x82B4DC), kit::Rgb(0x1E4A5C)};
 
 CardSet SetOf(const ResourceEntry& entry) {
     switch (entry.Group) {
@@ -141,11 +139,6 @@ void DrawWord(cairo_t* cr, const std::string& text, double side, const CardLook&
     kit::StrokeWith(cr, look.Border, std::max(1.5, side * 0.03));
 }
 
-bool HasSilhouette(const std::vector<IconRef>& icons) {
-    return std::any_of(icons.begin(), icons.end(),
-                       [](const IconRef& icon) { return IsSilhouetteSet(icon.Set); });
-}
-
 // The review page's picture of a word's small card, relative to the sheets folder's "words".
 std::string ReviewPictureName(std::string_view key, CardSet set) {
     return std::string(key) + (set == CardSet::Normal ? "-1.png" : "-2.png");
@@ -202,8 +195,7 @@ class WordCards {
             const CardLook& look = set == CardSet::Normal ? NormalLook : SecondLook;
             auto& prepared = icons[set == CardSet::Normal ? 0 : 1];
             if (!prepared) {
-                prepared =
-                    Pictures(set == CardSet::Normal ? NormalIcons(*row) : SecondIcons(*row), look);
+                prepared = Pictures(set == CardSet::Normal ? NormalIcons(*row) : SecondIcons(*row));
             }
             const int side = SideOf(*entry);
             Surface card(side, side);
@@ -218,9 +210,6 @@ class WordCards {
             }
             if (prepared->empty()) {
                 out.TextCardJpeg(*entry, card);
-            } else if (HasSilhouette(set == CardSet::Normal ? NormalIcons(*row)
-                                                            : SecondIcons(*row))) {
-                out.SilhouetteCardJpeg(*entry, card);
             } else {
                 out.Jpeg(*entry, card, Sheet::Cards);
             }
@@ -231,8 +220,7 @@ class WordCards {
     }
 
   private:
-    std::vector<EmojiPicture> Pictures(const std::vector<IconRef>& refs,
-                                       const CardLook& look) const {
+    std::vector<EmojiPicture> Pictures(const std::vector<IconRef>& refs) const {
         std::vector<EmojiPicture> pictures;
         for (const IconRef& ref : refs) {
             const EmojiSet* set = sets_[static_cast<size_t>(ref.Set)];
@@ -240,8 +228,7 @@ class WordCards {
                 throw std::runtime_error("icon set " + std::string(IconSetFolder(ref.Set)) +
                                          " is not loaded");
             }
-            pictures.push_back(IsSilhouetteSet(ref.Set) ? set->Tinted(ref.Name, look.IconInk)
-                                                        : set->Picture(ref.Name));
+            pictures.push_back(set->Picture(ref.Name));
         }
         return pictures;
     }

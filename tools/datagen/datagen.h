@@ -65,8 +65,6 @@ class Output {
     // A word card that shows the written word (no fitting picture): a JPEG marked as such
     // (TextCardComment in text_card.h) so the checker can count the real pictures.
     void TextCardJpeg(const catalog::ResourceEntry& entry, const Surface& picture);
-    // A word card drawn from silhouettes, marked likewise (SilhouetteCardComment).
-    void SilhouetteCardJpeg(const catalog::ResourceEntry& entry, const Surface& picture);
     // A picture as a 24-bit BMP composited over white.
     void Bmp(const catalog::ResourceEntry& entry, const Surface& picture, Sheet sheet);
     // Both halves of a pair from one picture with transparency: entry must be a pair half
@@ -83,8 +81,6 @@ class Output {
     int FilesWritten() const { return files_; }
 
   private:
-    void MarkedCardJpeg(const catalog::ResourceEntry& entry, const Surface& picture,
-                        std::string_view comment);
     std::filesystem::path Prepare(const catalog::ResourceEntry& entry);
     void Thumbnail(Sheet sheet, const catalog::ResourceEntry& entry, const Surface& picture);
 

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -163,15 +162,6 @@ const std::string& EmojiSet::Svg(std::string_view name) const {
         throw std::runtime_error("emoji \"" + std::string(name) + "\" is missing from " + origin_);
     }
     return found->second;
-}
-
-EmojiPicture EmojiSet::Tinted(std::string_view name, uint32_t rgb) const {
-    // The root element's colour is what "currentColor" means for every shape below it.
-    constexpr std::string_view Root = "<svg ";
-    const std::string& svg = Svg(name);
-    char colour[24];
-    std::snprintf(colour, sizeof colour, "color=\"#%06X\" ", rgb & 0xFFFFFFu);
-    return EmojiPicture(name, std::string(Root) + colour + svg.substr(Root.size()));
 }
 
 void EmojiPicture::Release::operator()(RsvgHandle* handle) const {

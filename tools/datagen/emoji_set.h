@@ -2,7 +2,6 @@
 
 #include <cairo.h>
 
-#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -52,9 +51,6 @@ class EmojiSet {
     const std::string& Svg(std::string_view name) const;
     // The icon ready to draw; throws std::runtime_error for an unknown name or bad SVG.
     EmojiPicture Picture(std::string_view name) const { return EmojiPicture(name, Svg(name)); }
-    // The same for single-colour icons, whose shapes take the current colour (black unless
-    // set): they come out in rgb (0xRRGGBB). Coloured icons are not changed.
-    EmojiPicture Tinted(std::string_view name, uint32_t rgb) const;
 
   private:
     EmojiSet() = default;

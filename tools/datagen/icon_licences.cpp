@@ -59,10 +59,10 @@ std::string LicenceNotice(const IconSetLicence& licence, const std::string& fold
     notice += "Licencja / licence: " + licence.LicenceTitle + " (" + licence.LicenceId + ")";
     notice += licence.LicenceUrl.empty() ? "\n" : ", " + licence.LicenceUrl + "\n";
     notice +=
-        "\nObrazki zostały zmienione: przeskalowane, niektóre przebarwione, połączone po kilka i "
-        "umieszczone na kartach gry.\n"
-        "The pictures were modified: scaled, some recoloured, several combined into one picture "
-        "and placed on the game's cards.\n\n";
+        "\nObrazki zostały zmienione: przeskalowane, połączone po kilka i umieszczone na kartach "
+        "gry.\n"
+        "The pictures were modified: scaled, several combined into one picture and placed on "
+        "the game's cards.\n\n";
     notice += licence.LicenceText;
     if (!notice.ends_with('\n')) {
         notice += '\n';

@@ -121,16 +121,7 @@ void Output::Jpeg(const ResourceEntry& entry, const Surface& picture, Sheet shee
 }
 
 void Output::TextCardJpeg(const ResourceEntry& entry, const Surface& picture) {
-    MarkedCardJpeg(entry, picture, TextCardComment);
-}
-
-void Output::SilhouetteCardJpeg(const ResourceEntry& entry, const Surface& picture) {
-    MarkedCardJpeg(entry, picture, SilhouetteCardComment);
-}
-
-void Output::MarkedCardJpeg(const ResourceEntry& entry, const Surface& picture,
-                            std::string_view comment) {
-    const auto bytes = platform::EncodeJpeg(Flatten(picture, 255), JpegQuality, comment);
+    const auto bytes = platform::EncodeJpeg(Flatten(picture, 255), JpegQuality, TextCardComment);
     std::lock_guard lock(outputMutex);
     WriteFile(Prepare(entry), bytes);
     ++files_;

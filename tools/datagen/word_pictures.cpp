@@ -438,11 +438,10 @@ struct SetNames {
 
 // Indexed by IconSet.
 constexpr SetNames SetNameTable[IconSetCount] = {
-    {"fluent-emoji-flat", ""}, {"noto", ""},
-    {"openmoji", "openmoji:"}, {"game-icons", "game:"},
-    {"twemoji", "twemoji:"},   {"fxemoji", "fxemoji:"},
-    {"emojione", "emojione:"}, {"flat-color-icons", "flat:"},
-    {"drawings", "own:"},
+    {"fluent-emoji-flat", ""},     {"noto", ""},
+    {"openmoji", "openmoji:"},     {"twemoji", "twemoji:"},
+    {"fxemoji", "fxemoji:"},       {"emojione", "emojione:"},
+    {"flat-color-icons", "flat:"}, {"drawings", "own:"},
 };
 
 const SetNames& NamesOf(IconSet set) {
@@ -461,10 +460,6 @@ std::string_view IconSetFolder(IconSet set) {
 
 std::string_view IconSetPrefix(IconSet set) {
     return NamesOf(set).Prefix;
-}
-
-bool IsSilhouetteSet(IconSet set) {
-    return set == IconSet::GameIcons;
 }
 
 EmojiSet LoadIconSet(const std::filesystem::path& emojiDir, IconSet set) {

@@ -13,27 +13,24 @@ class EmojiSet;
 
 // The icon sets word cards are drawn from. Fluent Emoji Flat draws the normal cards and Noto
 // Emoji the second set; the other colour sets fill in for words the two have no icon for, or
-// give the second card another drawing of the thing. Game Icons are one-colour silhouettes.
+// give the second card another drawing of the thing.
 enum class IconSet {
     Fluent,
     Noto,
     OpenMoji,
-    GameIcons,
     Twemoji,
     FxEmoji,
     EmojiOne,
     FlatColor,
     Own,  // our own drawings, one SVG file per icon
 };
-inline constexpr int IconSetCount = 9;
+inline constexpr int IconSetCount = 8;
 
 // The folder of a set below the emoji directory, holding its icons.json.
 std::string_view IconSetFolder(IconSet set);
 // The prefix that takes a cell's icon from the set ("openmoji:"), empty for the two sets
 // that are only named plainly in their own column.
 std::string_view IconSetPrefix(IconSet set);
-// Silhouette sets draw in a single colour that the card chooses.
-bool IsSilhouetteSet(IconSet set);
 
 // One icon of a card picture.
 struct IconRef {
@@ -59,7 +56,7 @@ std::span<const WordPicture> WordPictures();
 // The row of a word key, or nullptr.
 const WordPicture* FindWordPicture(std::string_view key);
 
-// The icons of a cell whose plain names belong to plainSet: "a+game:b" gives {a, b}, ""
+// The icons of a cell whose plain names belong to plainSet: "a+openmoji:b" gives {a, b}, ""
 // gives nothing. Throws std::invalid_argument for an unknown set prefix.
 std::vector<IconRef> CellIcons(std::string_view cell, IconSet plainSet);
 inline std::vector<IconRef> NormalIcons(const WordPicture& row) {
