@@ -191,9 +191,9 @@ std::span<const ClosePicturePair> ClosePicturePairs() {
     // Words a child may name alike from their pictures, kept apart by the exercises; the
     // pictures differ as far as the sets allow, but not enough to rely on.
     static constexpr ClosePicturePair Pairs[] = {
-        {"traktor", "ciagnik"},  {"zegar", "budzik"},    {"siekiera", "ciupaga"},
+        {"traktor", "ciagnik"},  {"zegar", "budzik"},    {"zegar", "godzina"},
         {"czeresnia", "wisnia"}, {"prosiak", "swinia"},  {"grosz", "zlotowka"},
-        {"koza", "koziol"},      {"lusterko", "lustro"}, {"globus", "ziemia"},
+        {"koza", "koziol"},      {"lusterko", "lustro"},
     };
     return Pairs;
 }
