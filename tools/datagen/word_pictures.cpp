@@ -12,9 +12,9 @@ namespace datagen {
 namespace {
 
 // Pictures are chosen so that a child would name them with the word: colour pictures only,
-// and where no set has a fitting one, our own drawing ("own:", tools/datagen/drawings) or the
-// written word rather than a picture of something else. The second card is another drawing of
-// the thing, from another set, or the written word. Altered keys follow their spelling:
+// and where no set has a fitting one, or its picture would be named with another word, our own
+// drawing ("own:", tools/datagen/drawings). The second card is another drawing of the thing,
+// from another set or our own "-2" drawing. Altered keys follow their spelling:
 // "losss" is the moose, "zebraa" the animal and "zebra" the ribs. No two words of one set
 // share a picture, so picture pairs always have one right partner; words whose pictures stay
 // close anyway are listed for the therapist by the checker (ClosePicturePairs).
