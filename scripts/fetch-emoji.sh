@@ -6,8 +6,10 @@
 set -euo pipefail
 out=$1
 mkdir -p "$out"
+kept_sets=()
 fetch() {
   local set=$1 package=$2
+  kept_sets+=("$set")
   [ -s "$out/$set/icons.json" ] && [ -s "$out/$set/info.json" ] && return 0
   local work
   work=$(mktemp -d)
@@ -47,3 +49,10 @@ fetch_licences() {
   done
 }
 fetch_licences
+# A set an older build fetched and the cards no longer use would otherwise be installed and
+# credited with the game: drop it.
+for dir in "$out"/*/; do
+  set=$(basename "$dir")
+  [ -f "$dir/icons.json" ] || continue
+  [[ " ${kept_sets[*]} " == *" $set "* ]] || rm -rf "$dir"
+done
