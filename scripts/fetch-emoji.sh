@@ -10,7 +10,11 @@ kept_sets=()
 fetch() {
   local set=$1 package=$2
   kept_sets+=("$set")
-  [ -s "$out/$set/icons.json" ] && [ -s "$out/$set/info.json" ] && return 0
+  # A set already there is marked as fresh, so the build sees its fetch step done.
+  if [ -s "$out/$set/icons.json" ] && [ -s "$out/$set/info.json" ]; then
+    touch "$out/$set/icons.json"
+    return 0
+  fi
   local work
   work=$(mktemp -d)
   trap 'rm -rf "$work"' RETURN
@@ -37,7 +41,10 @@ fetch_licences() {
   for id in "${ids[@]}"; do
     [ -s "$out/licences/$id.json" ] || missing=1
   done
-  [ "$missing" = 0 ] && return 0
+  if [ "$missing" = 0 ]; then
+    touch "$out"/licences/*.json
+    return 0
+  fi
   local work
   work=$(mktemp -d)
   trap 'rm -rf "$work"' RETURN
