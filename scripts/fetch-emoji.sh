@@ -2,7 +2,8 @@
 # Fetches the open icon sets the word cards are drawn from, from the npm registry.
 # Usage: scripts/fetch-emoji.sh OUT_DIR
 # Leaves OUT_DIR/<set>/icons.json with the set's info.json (authors, licence) and
-# OUT_DIR/licences/<SPDX id>.json with the licence texts; a set already there is kept.
+# OUT_DIR/licences/<SPDX id>.json with the licence texts; a set already there at its pinned
+# version is kept.
 set -euo pipefail
 out=$1
 mkdir -p "$out"
@@ -10,8 +11,10 @@ kept_sets=()
 fetch() {
   local set=$1 package=$2
   kept_sets+=("$set")
-  # A set already there is marked as fresh, so the build sees its fetch step done.
-  if [ -s "$out/$set/icons.json" ] && [ -s "$out/$set/info.json" ]; then
+  # A set already there at the pinned version is marked as fresh, so the build sees its fetch
+  # step done; another version is fetched anew.
+  if [ -s "$out/$set/icons.json" ] && [ -s "$out/$set/info.json" ] &&
+    [ "$(cat "$out/$set/pinned-version" 2>/dev/null)" = "$package" ]; then
     touch "$out/$set/icons.json"
     return 0
   fi
@@ -20,10 +23,12 @@ fetch() {
   trap 'rm -rf "$work"' RETURN
   (cd "$work" && npm pack --silent "$package" >/dev/null)
   tar -xzf "$work"/*.tgz -C "$work"
+  rm -rf "${out:?}/$set"
   mkdir -p "$out/$set"
   cp "$work/package/icons.json" "$work/package/info.json" "$work/package/package.json" \
     "$out/$set/"
   cp "$work"/package/LICENSE* "$out/$set/" 2>/dev/null || true
+  echo "$package" >"$out/$set/pinned-version"
 }
 fetch fluent-emoji-flat @iconify-json/fluent-emoji-flat@1.2.6
 fetch noto @iconify-json/noto@1.2.9
